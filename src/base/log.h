@@ -1,0 +1,43 @@
+// The process's log: three levels, one on/off switch and a replaceable destination.
+// Any thread may write; lines never interleave.
+#pragma once
+
+#include <fmt/core.h>
+
+#include <functional>
+#include <string_view>
+#include <utility>
+
+namespace Base {
+
+enum class LogLevel { Info, Warning, Error };
+
+using LogSink = std::function<void(LogLevel, std::string_view)>;
+
+// Sends further lines to `sink` and returns the previous one. The first sink prints warnings and errors
+// to standard error, and information too when the environment variable SANQO_VERBOSE is set.
+LogSink SetLogSink(LogSink sink);
+void SetLogEnabled(bool enabled);
+void WriteLog(LogLevel level, std::string_view line);
+
+template <class... Args>
+void LogInfo(fmt::format_string<Args...> format, Args&&... args) {
+    WriteLog(LogLevel::Info, fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <class... Args>
+void LogWarning(fmt::format_string<Args...> format, Args&&... args) {
+    WriteLog(LogLevel::Warning, fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <class... Args>
+void LogError(fmt::format_string<Args...> format, Args&&... args) {
+    WriteLog(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
+}
+
+// How a flag is spelt in log lines and analytics values.
+constexpr std::string_view BoolText(bool value) {
+    return value ? "True" : "False";
+}
+
+}  // namespace Base
