@@ -71,6 +71,8 @@ template <>
 struct fmt::formatter<Sanqo::Core::BoardPos> {
     constexpr auto parse(format_parse_context& context) { return context.begin(); }
     auto format(Sanqo::Core::BoardPos pos, format_context& context) const {
-        return fmt::format_to(context.out(), "{}", pos.Notation());
+        auto out = context.out();
+        for (const char c : pos.Notation()) *out++ = c;
+        return out;
     }
 };
