@@ -1,0 +1,56 @@
+#include "platform/localization/localization.h"
+
+#include <nlohmann/json.hpp>
+
+#include "base/log.h"
+#include "platform/storage/assets.h"
+
+namespace Platform {
+namespace {
+
+void ReadTable(const std::filesystem::path& file, Localization::Table& texts) {
+    ReadJsonAsset(file, [&texts](const nlohmann::json& table) {
+        if (!table.is_object()) throw std::invalid_argument("expected an object of terms");
+        for (const auto& entry : table.items()) {
+            if (!entry.value().is_string())
+                throw std::invalid_argument("\"" + entry.key() + "\" is not a text");
+            texts[entry.key()] = entry.value();
+        }
+    });
+}
+
+}  // namespace
+
+Localization::Localization(const std::filesystem::path& folder, std::string_view locale) {
+    ReadTable(folder / "en.json", texts);
+
+    const std::string language(locale.substr(0, locale.find_first_not_of("abcdefghijklmnopqrstuvwxyz")));
+    const std::filesystem::path file = folder / (language + ".json");
+    std::error_code unreachable;
+    if (language != languageCode && std::filesystem::exists(file, unreachable)) {
+        ReadTable(file, texts);
+        languageCode = language;
+    }
+}
+
+std::string Localization::Translate(std::string_view term, const Parameters& parameters) const {
+    if (!texts.contains(term)) Base::LogWarning("No translation for the term \"{}\".", term);
+
+    std::string text(Lookup(term));
+    for (const auto& [name, value] : parameters) {
+        const std::string placeholder = '{' + name + '}';
+        const std::string_view shown = Lookup(value);
+        for (auto at = text.find(placeholder); at != text.npos;
+             at = text.find(placeholder, at + shown.size())) {
+            text.replace(at, placeholder.size(), shown);
+        }
+    }
+    return text;
+}
+
+std::string_view Localization::Lookup(std::string_view term) const {
+    const auto entry = texts.find(term);
+    return entry == texts.end() ? term : std::string_view(entry->second);
+}
+
+}  // namespace Platform

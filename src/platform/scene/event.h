@@ -1,0 +1,48 @@
+// A list of listeners, each dropped with its owner.
+//
+// A listener may add listeners, clear the event or destroy it while it is being raised: a raise goes to
+// those who were listening when it began and whose owners are still there when their turn comes.
+#pragma once
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "platform/scene/handle.h"
+
+namespace Platform {
+
+using Action = std::function<void()>;
+
+template <class... Args>
+class Event {
+public:
+    void AddListener(const Owner& owner, std::function<void(Args...)> call) {
+        std::erase_if(listeners, [](const Listener& listener) { return !listener.owner.IsAlive(); });
+        listeners.push_back({owner.GetLifetime(), std::move(call)});
+    }
+
+    template <class T, class Class>
+    void AddListener(T& owner, void (Class::*method)(Args...)) {
+        AddListener(owner, [&owner, method](Args... args) { (owner.*method)(args...); });
+    }
+
+    void RemoveAllListeners() { listeners.clear(); }
+
+    void Raise(Args... args) const {
+        const std::vector<Listener> snapshot = listeners;
+        for (const Listener& listener : snapshot) {
+            if (listener.owner.IsAlive()) listener.call(args...);
+        }
+    }
+
+private:
+    struct Listener {
+        Lifetime owner;
+        std::function<void(Args...)> call;
+    };
+
+    std::vector<Listener> listeners;
+};
+
+}  // namespace Platform

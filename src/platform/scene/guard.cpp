@@ -1,0 +1,34 @@
+#include "platform/scene/guard.h"
+
+#include <exception>
+#include <string>
+
+#include "base/log.h"
+#include "platform/scene/runtime.h"
+
+namespace Platform {
+namespace {
+
+std::string DescribeCurrentException() {
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        return error.what();
+    } catch (...) {
+        return "an exception of an unknown type";
+    }
+}
+
+}  // namespace
+
+void ReportCurrentException() noexcept {
+    const std::string what = DescribeCurrentException();
+    Base::LogError("Exception: {}", what);
+    try {
+        Runtime::Current().application.OnException.Raise(what);
+    } catch (...) {
+        Base::LogError("The exception could not be reported: {}", DescribeCurrentException());
+    }
+}
+
+}  // namespace Platform

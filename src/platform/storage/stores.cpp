@@ -1,0 +1,83 @@
+#include "platform/storage/stores.h"
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <utility>
+
+#include "base/files.h"
+#include "base/log.h"
+
+namespace Platform {
+namespace {
+
+using nlohmann::json;
+
+std::optional<KeyValueFile::Value> ToValue(const json& value) {
+    if (value.is_boolean()) return value.get<bool>();
+    if (value.is_string()) return value.get<std::string>();
+    const bool fitsInt = value.is_number_unsigned()
+                             ? std::in_range<int>(value.get<std::uint64_t>())
+                             : value.is_number_integer() && std::in_range<int>(value.get<std::int64_t>());
+    if (fitsInt) return value.get<int>();
+    return std::nullopt;
+}
+
+}  // namespace
+
+KeyValueFile::KeyValueFile(std::filesystem::path path) : path(std::move(path)) {
+    try {
+        Read();
+    } catch (const std::exception& error) {
+        SetAside(error.what());
+    }
+}
+
+void KeyValueFile::Read() {
+    std::error_code unreachable;
+    if (!std::filesystem::exists(path, unreachable)) return;
+
+    const json contents = json::parse(Base::ReadFile(path), nullptr, /*allow_exceptions=*/false);
+    if (!contents.is_object()) throw std::runtime_error("it does not hold a JSON object");
+    for (const auto& entry : contents.items()) {
+        if (auto value = ToValue(entry.value())) values.emplace(entry.key(), std::move(*value));
+    }
+}
+
+void KeyValueFile::SetAside(std::string_view reason) const {
+    // An earlier damaged file keeps its name: it may be the one worth rescuing.
+    std::error_code error;
+    std::string aside = path.string() + ".damaged";
+    for (int copy = 2; std::filesystem::exists(aside, error); ++copy) {
+        aside = fmt::format("{}.damaged-{}", path.string(), copy);
+    }
+    std::filesystem::rename(path, aside, error);
+    Base::LogWarning("{} cannot be used ({}); starting from defaults. {}", path.string(), reason,
+                     error ? "It could not be set aside: " + error.message() : "It is kept as " + aside);
+}
+
+void KeyValueFile::Set(std::string_view key, Value value) {
+    const auto entry = values.find(key);
+    if (entry != values.end() && entry->second == value) return;
+    values.insert_or_assign(std::string(key), std::move(value));
+    changed = true;
+}
+
+void KeyValueFile::Erase(std::string_view key) {
+    if (values.erase(std::string(key)) > 0) changed = true;
+}
+
+void KeyValueFile::Flush() {
+    if (!changed) return;
+    json contents = json::object();
+    for (const auto& [key, value] : values) {
+        contents[key] = std::visit([](const auto& held) { return json(held); }, value);
+    }
+    try {
+        Base::WriteFileAtomically(path, contents.dump(2, ' ', false, json::error_handler_t::replace) + '\n');
+        changed = false;
+    } catch (const std::system_error& error) {
+        Base::LogWarning("Nothing was saved: {}", error.what());
+    }
+}
+
+}  // namespace Platform

@@ -1,0 +1,89 @@
+// What survives a restart: the preference store and the typed save-data store, one JSON file each.
+//
+// Neither ever throws. A missing key or a value of the wrong type reads as the default; a damaged file is
+// set aside as "<name>.damaged" and the store starts empty; a failed save is a warning, and the values
+// stay in memory. A save is atomic and durable.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <variant>
+
+namespace Platform {
+
+class KeyValueFile {
+public:
+    using Value = std::variant<bool, int, std::string>;
+
+    explicit KeyValueFile(std::filesystem::path path);
+
+    template <class T>
+    T Get(std::string_view key, T fallback) const {
+        const auto entry = values.find(key);
+        const T* value = entry == values.end() ? nullptr : std::get_if<T>(&entry->second);
+        return value ? *value : fallback;
+    }
+
+    bool Has(std::string_view key) const { return values.contains(key); }
+    void Set(std::string_view key, Value value);
+    void Erase(std::string_view key);
+    // Writes the file when anything has changed.
+    void Flush();
+
+private:
+    void Read();
+    void SetAside(std::string_view reason) const;
+
+    std::filesystem::path path;
+    std::map<std::string, Value, std::less<>> values;
+    bool changed = false;
+};
+
+// Changes reach the disk on Save, and when the app ends.
+class Preferences {
+public:
+    explicit Preferences(std::filesystem::path path) : file(std::move(path)) {}
+
+    int GetInt(std::string_view key, int fallback = 0) const { return file.Get(key, fallback); }
+    void SetInt(std::string_view key, int value) { file.Set(key, value); }
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const {
+        return file.Get(key, std::string(fallback));
+    }
+    void SetString(std::string_view key, std::string_view value) { file.Set(key, std::string(value)); }
+
+    bool HasKey(std::string_view key) const { return file.Has(key); }
+    void DeleteKey(std::string_view key) { file.Erase(key); }
+    void Save() { file.Flush(); }
+
+private:
+    KeyValueFile file;
+};
+
+// Holds bools, ints and enums; every Save reaches the disk at once. An enum is stored as its number and
+// may come back as any number.
+class SaveData {
+public:
+    explicit SaveData(std::filesystem::path path) : file(std::move(path)) {}
+
+    template <class T>
+    T Load(std::string_view key, T fallback) const {
+        return static_cast<T>(file.Get(key, static_cast<Stored<T>>(fallback)));
+    }
+
+    template <class T>
+    void Save(std::string_view key, T value) {
+        file.Set(key, static_cast<Stored<T>>(value));
+        file.Flush();
+    }
+
+private:
+    template <class T>
+    using Stored = std::conditional_t<std::is_enum_v<T>, int, T>;
+
+    KeyValueFile file;
+};
+
+}  // namespace Platform
