@@ -1,0 +1,7 @@
+#include "content/content.h"
+
+namespace Content {
+
+void Register(Platform::Runtime& /*runtime*/) {}
+
+}  // namespace Content
