@@ -16,6 +16,10 @@ struct UCCICommands {
     static constexpr std::string_view FEEDBACK_MOVE_STATUS = "status";
     static constexpr std::string_view FEEDBACK_STOPOK = "stopok";
 
+    static constexpr bool Says(std::string_view reply, std::string_view feedback) {
+        return reply.find(feedback) != std::string_view::npos;
+    }
+
     static constexpr std::string_view IS_READY = "isready";
 
     static std::string position(std::string_view fen, std::string_view moves);
