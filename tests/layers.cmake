@@ -1,0 +1,30 @@
+# Fails when a folder under src/ includes a header from a folder that does not stand below it.
+cmake_minimum_required(VERSION 3.25)
+
+set(layers base engine rules platform framework services opponent board dark camera game menu samples content app)
+# These two are narrower than their place in the list.
+set(engine_may_use engine)
+set(platform_may_use base platform)
+
+file(GLOB folders RELATIVE ${SOURCE} ${SOURCE}/*)
+list(REMOVE_ITEM folders CMakeLists.txt ${layers})
+if(folders)
+    message(SEND_ERROR "src/${folders} has no place among the layers")
+endif()
+
+foreach(layer IN LISTS layers)
+    list(APPEND below ${layer})
+    if(NOT DEFINED ${layer}_may_use)
+        set(${layer}_may_use ${below})
+    endif()
+    file(GLOB_RECURSE files ${SOURCE}/${layer}/*.h ${SOURCE}/${layer}/*.cpp)
+    foreach(file IN LISTS files)
+        file(STRINGS ${file} includes REGEX "^#include \"")
+        foreach(include IN LISTS includes)
+            string(REGEX REPLACE "^#include \"([^/\"]*).*" "\\1" used "${include}")
+            if(NOT used IN_LIST ${layer}_may_use)
+                message(SEND_ERROR "${file} reaches outside its layer: ${include}")
+            endif()
+        endforeach()
+    endforeach()
+endforeach()

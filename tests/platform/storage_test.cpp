@@ -1,0 +1,111 @@
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <csignal>
+
+#include "base/files.h"
+#include "harness/runtime_test.h"
+#include "platform/storage/assets.h"
+
+namespace {
+
+using namespace Platform;
+using StorageTest = Testing::RuntimeTest;
+
+enum class Mood { Calm, Wild };
+
+TEST_F(StorageTest, ValuesSurviveARestartAndAWrongTypeReadsAsTheDefault) {
+    Base::WriteFileAtomically(dataFolder.Path() / "save.json",
+                              R"({"huge": 4294967297, "list": [1], "half": 0.5})");
+    Restart();
+    runtime->saveData.Save("mood", Mood::Wild);
+    runtime->preferences.SetString("name", "Tướng");
+    Restart();
+
+    EXPECT_EQ(runtime->saveData.Load("mood", Mood::Calm), Mood::Wild);
+    EXPECT_EQ(runtime->preferences.GetString("name"), "Tướng");
+    EXPECT_EQ(runtime->preferences.GetInt("name", 5), 5);
+    EXPECT_FALSE(runtime->saveData.Load("mood", false));
+    for (const char* key : {"huge", "list", "half"}) EXPECT_EQ(runtime->saveData.Load(key, 5), 5);
+    EXPECT_THAT(log.Warnings(), testing::IsEmpty());
+}
+
+TEST_F(StorageTest, EveryDamagedFileIsSetAsideWithAWarning) {
+    const auto file = dataFolder.Path() / "preferences.json";
+    for (const char* damaged : {R"({"count": 3)", "[]"}) {
+        Base::WriteFileAtomically(file, damaged);
+        Restart();
+        EXPECT_EQ(runtime->preferences.GetInt("count", 9), 9);
+    }
+    EXPECT_EQ(log.Warnings().size(), 2U);
+    EXPECT_EQ(Base::ReadFile(file.string() + ".damaged"), R"({"count": 3)");
+    EXPECT_EQ(Base::ReadFile(file.string() + ".damaged-2"), "[]");
+}
+
+TEST_F(StorageTest, AFolderThatCannotBeWrittenCostsOnlyAWarning) {
+    Base::WriteFileAtomically(dataFolder.Path() / "a-file", "");
+    options.application.dataFolder = dataFolder.Path() / "a-file" / "saves";
+    Restart();
+    runtime->saveData.Save("level", 2);
+    EXPECT_EQ(runtime->saveData.Load("level", 0), 2);
+    EXPECT_EQ(log.Warnings().size(), 1U);
+}
+
+// Adds to a stored list for ever, and writes a byte to `acknowledge` after each save.
+[[noreturn]] void KeepSaving(const std::filesystem::path& file, int acknowledge) {
+    Preferences store(file);
+    do {
+        store.SetString("solved", store.GetString("solved") + "007,");
+        store.Save();
+    } while (::write(acknowledge, "+", 1) == 1);
+    ::_exit(1);
+}
+
+TEST_F(StorageTest, AKillDuringASaveNeverLosesWhatWasStored) {
+    const auto file = dataFolder.Path() / "killed.json";
+    std::size_t stored = 0;
+    for (int round = 0; round < 200; ++round) {
+        std::array<int, 2> pipe{};
+        ASSERT_EQ(::pipe(pipe.data()), 0);
+        const pid_t saver = ::fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0) KeepSaving(file, pipe[1]);
+        ::close(pipe[1]);
+
+        char byte = 0;
+        ASSERT_EQ(::read(pipe[0], &byte, 1), 1);
+        ::usleep(runtime->random.Range(0, 1500));
+        ::kill(saver, SIGKILL);
+        ::waitpid(saver, nullptr, 0);
+        for (++stored; ::read(pipe[0], &byte, 1) == 1;) ++stored;
+        ::close(pipe[0]);
+
+        const std::size_t found = Preferences(file).GetString("solved").size() / 4;
+        ASSERT_GE(found, stored);
+        stored = found;
+    }
+    EXPECT_THAT(log.Warnings(), testing::IsEmpty());
+}
+
+TEST_F(StorageTest, TranslationsFollowTheLocaleAndFallBackToEnglish) {
+    const auto folder = dataFolder.Path();
+    Base::WriteFileAtomically(folder / "en.json",
+                              R"({"Red": "Red", "wins": "{who} wins", "only": "English"})");
+    Base::WriteFileAtomically(folder / "vi.json", R"({"Red": "Đỏ", "wins": "{who} thắng, {who}!"})");
+
+    const Localization vietnamese(folder, "vi_VN.UTF-8");
+    EXPECT_EQ(vietnamese.LanguageCode(), "vi");
+    EXPECT_EQ(vietnamese.Translate("wins", {{"who", "Red"}}), "Đỏ thắng, Đỏ!");
+    EXPECT_EQ(vietnamese.Translate("wins", {{"who", "{who}"}}), "{who} thắng, {who}!");
+    EXPECT_EQ(vietnamese.Translate("only"), "English");
+    for (const char* locale : {"fr_FR", "", "../vi"})
+        EXPECT_EQ(Localization(folder, locale).LanguageCode(), "en");
+
+    Base::WriteFileAtomically(folder / "vi.json", R"({"Red": 1})");
+    EXPECT_THAT([&] { Localization(folder, "vi"); },
+                testing::ThrowsMessage<AssetError>(testing::ContainsRegex("vi.json.*Red")));
+}
+
+}  // namespace
