@@ -20,6 +20,7 @@ endif()
 
 if(SANQO_SANITIZE)
     add_compile_options(-fsanitize=${SANQO_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_compile_options($<$<CXX_COMPILER_ID:Clang>:-fno-sanitize=function>)  # Clang 14 cannot do it for coroutines.
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${SANQO_SANITIZE})
 endif()
