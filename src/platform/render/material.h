@@ -13,7 +13,12 @@ struct Material {
         Lit,    // By the scene's Lighting, with a highlight.
         Baked,  // The vertex colours hold all the light there is.
     };
-    enum class Blend { Opaque, Alpha, Additive };
+    enum class Blend {
+        Opaque,
+        Decal,  // Like Alpha, for paint that lies on an opaque surface; shadows fall on it.
+        Alpha,
+        Additive,
+    };
 
     Shading shading = Shading::Lit;
     Blend blend = Blend::Opaque;
@@ -21,6 +26,7 @@ struct Material {
     TextureRef texture;
     float gloss = 0;  // 0 is matt, 1 is lacquer.
     bool twoSided = false;
+    bool hazy = true;  // Whether the scene's haze covers it; a sky is better off without.
 };
 
 using MaterialRef = std::shared_ptr<const Material>;
