@@ -14,6 +14,20 @@ namespace Platform {
 
 using Action = std::function<void()>;
 
+// For a callback that may be absent.
+template <class... Params, class... Args>
+void InvokeIfSet(const std::function<void(Params...)>& call, Args&&... args) {
+    if (call) call(std::forward<Args>(args)...);
+}
+
+// A callback to hand to someone who may outlive `owner`: it does nothing once the owner is gone.
+template <class Call>
+auto BoundTo(const Owner& owner, Call call) {
+    return [lifetime = owner.GetLifetime(), call = std::move(call)]<class... Args>(Args&&... args) {
+        if (lifetime.IsAlive()) call(std::forward<Args>(args)...);
+    };
+}
+
 template <class... Args>
 class Event {
 public:

@@ -1,13 +1,11 @@
 #include "platform/scene/guard.h"
 
 #include <exception>
-#include <string>
 
 #include "base/log.h"
 #include "platform/scene/runtime.h"
 
 namespace Platform {
-namespace {
 
 std::string DescribeCurrentException() {
     try {
@@ -18,8 +16,6 @@ std::string DescribeCurrentException() {
         return "an exception of an unknown type";
     }
 }
-
-}  // namespace
 
 void ReportCurrentException() noexcept {
     const std::string what = DescribeCurrentException();
