@@ -1,0 +1,27 @@
+// A file of JSON lines that never outgrows its limit: when it is full it becomes "<name>.old", in place of
+// the last one, and a new file begins.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <nlohmann/json_fwd.hpp>
+
+namespace Services::Local {
+
+class Journal {
+public:
+    Journal(std::filesystem::path path, std::size_t limitBytes)
+        : path(std::move(path)), limitBytes(limitBytes) {}
+
+    // Writes the time and then `fields` as one line. Throws when it cannot, or the line alone is over the
+    // limit.
+    void Append(const nlohmann::ordered_json& fields) const;
+    // Makes the folder and the file where they are missing, and tells whether lines can be written.
+    bool Prepare() const;
+
+private:
+    std::filesystem::path path;
+    std::size_t limitBytes;
+};
+
+}  // namespace Services::Local
