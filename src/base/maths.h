@@ -47,6 +47,13 @@ constexpr float Clamp01(float t) {
     return t < 0 ? 0 : t > 1 ? 1 : t;
 }
 
+// The vector brought to length 1, or zero when it is too short to have a direction.
+template <class Vector>
+Vector DirectionOf(Vector vector) {
+    const float length = glm::length(vector);
+    return length > 1e-5f ? vector / length : Vector(0);
+}
+
 // The nearest whole number, halves going to the even neighbour. Saturates, and gives the lowest int for NaN.
 int RoundToEven(float value);
 

@@ -23,6 +23,12 @@ public:
             Animate(*this, overlay, 0, fadeOutSeconds).SetEase(Ease::InQuad).SetTimeBase(TimeBase::Unscaled));
     }
 
+    // Ends a flash, which would overwrite the amount.
+    void SetOverlay(float amount) {
+        flash.Kill();
+        overlay = amount;
+    }
+
 private:
     TweenHandle flash;
 };
