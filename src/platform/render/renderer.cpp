@@ -1,0 +1,111 @@
+#include "platform/render/renderer.h"
+
+#include <algorithm>
+
+#include "platform/render/camera.h"
+#include "platform/render/capture.h"
+#include "platform/render/draw_list_2d.h"
+#include "platform/render/draw_list_3d.h"
+#include "platform/render/gles/blur_pass.h"
+#include "platform/render/gles/flat_pass.h"
+#include "platform/render/gles/scene_pass.h"
+#include "platform/scene/runtime.h"
+
+namespace Platform {
+namespace {
+
+// From the framebuffer that is bound.
+Bitmap ReadPixels(glm::ivec2 size) {
+    Bitmap bitmap(size);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    for (int y = 0; y < size.y / 2; ++y) {
+        std::swap_ranges(&bitmap.At(0, y), &bitmap.At(0, y) + size.x, &bitmap.At(0, size.y - 1 - y));
+    }
+    for (Bitmap::Pixel& pixel : bitmap.pixels) pixel.a = UINT8_MAX;
+    return bitmap;
+}
+
+}  // namespace
+
+class Renderer::Passes {
+public:
+    explicit Passes(const std::filesystem::path& shaderFolder) : device(shaderFolder) {}
+
+    FrameStats DrawFrame(const SceneObject& root, const Viewpoint& viewpoint, const DrawList2D& overlay,
+                         glm::ivec2 size) {
+        device.stats = {};
+        for (const DrawList2D::Batch& batch : overlay.batches) cache.Request(batch.texture);
+        DrawScene(root, viewpoint, size);
+
+        picture.CopyToWindow();
+        if (overlay.sceneBlur > 0) blurPass.Draw(picture, overlay.sceneBlur);
+        flatPass.Draw(overlay, size);
+
+        cache.DropOrphans();
+        device.stats.residentRecipes = cache.Size();
+        return device.stats;
+    }
+
+    Bitmap Capture(const SceneObject& root, const Viewpoint& viewpoint, glm::ivec2 size) {
+        DrawScene(root, viewpoint, size);
+        picture.Bind();
+        return ReadPixels(size);
+    }
+
+private:
+    // Leaves the result in `picture`.
+    void DrawScene(const SceneObject& root, const Viewpoint& viewpoint, glm::ivec2 size) {
+        const DrawList3D list(root);
+        for (const auto* items : {&list.meshes, &list.sprites}) {
+            for (const DrawList3D::Item& item : *items) {
+                cache.Request(item.mesh);
+                cache.Request(item.material.texture);
+            }
+        }
+        cache.RunRequested();
+
+        samples.Resize(size);
+        picture.Resize(size);
+        samples.Bind();
+        scenePass.Draw(list, viewpoint, size);
+        samples.ResolveInto(picture);
+    }
+
+    Gles::Device device;
+    Gles::RecipeCache cache{device};
+    Gles::ScenePass scenePass{device, cache};
+    Gles::BlurPass blurPass{device};
+    Gles::FlatPass flatPass{device, cache};
+    Gles::MultisampleTarget samples;
+    Gles::TextureTarget picture;
+};
+
+Renderer::Renderer(Runtime& runtime)
+    : runtime(runtime), passes(std::make_unique<Passes>(runtime.application.assetFolder / "shaders")) {
+    runtime.Shared<SceneCapture>().take = [this](const Viewpoint& viewpoint, glm::ivec2 size) {
+        return passes->Capture(this->runtime.scene.Root(), viewpoint, size);
+    };
+}
+
+Renderer::~Renderer() {
+    runtime.Shared<SceneCapture>().take = nullptr;
+}
+
+FrameStats Renderer::Draw(const DrawList2D& overlay) {
+    Viewpoint viewpoint;
+    if (const Camera* camera = Camera::Main()) {
+        viewpoint = {camera->View(), camera->Projection(camera->Aspect()), camera->background};
+    }
+    return passes->DrawFrame(runtime.scene.Root(), viewpoint, overlay, runtime.screen.size);
+}
+
+Bitmap Renderer::ReadScreen() const {
+    Gles::BindWindow(runtime.screen.size);
+    return ReadPixels(runtime.screen.size);
+}
+
+void Renderer::Finish() const {
+    glFinish();
+}
+
+}  // namespace Platform
