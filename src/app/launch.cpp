@@ -1,0 +1,53 @@
+#include "app/launch.h"
+
+#include <fmt/core.h>
+
+#include <stdexcept>
+
+#include "content/content.h"
+#include "platform/host/system.h"
+#include "platform/text/font.h"
+
+namespace App {
+namespace {
+
+#ifdef NDEBUG
+constexpr bool IS_DEBUG_BUILD = false;
+#else
+constexpr bool IS_DEBUG_BUILD = true;
+#endif
+
+std::filesystem::path AssetFolder() {
+    const std::filesystem::path home = Platform::ExecutableFolder();
+    return is_directory(home / "assets") ? home / "assets" : (home / SANQO_ASSETS_FROM_BUILD).lexically_normal();
+}
+
+std::string SceneNames(const Platform::Runtime& runtime) {
+    std::string list;
+    for (const std::string& name : runtime.scenes.Names()) list += (list.empty() ? "" : ", ") + name;
+    return list;
+}
+
+}  // namespace
+
+Platform::Application ThisApplication(std::filesystem::path dataFolder) {
+    return {.isDebugBuild = IS_DEBUG_BUILD,
+            .version = SANQO_VERSION,
+            .assetFolder = AssetFolder(),
+            .dataFolder = std::move(dataFolder)};
+}
+
+void Install(Platform::Runtime& runtime) {
+    Platform::Font::RequireAll();
+    Content::Register(runtime);
+}
+
+
+void LoadScene(Platform::Runtime& runtime, std::string_view name) {
+    if (!runtime.scenes.Has(name)) {
+        throw std::invalid_argument(fmt::format("no scene is named \"{}\"; there are {}", name, SceneNames(runtime)));
+    }
+    runtime.scenes.Load(name);
+}
+
+}  // namespace App

@@ -1,0 +1,20 @@
+// The steps from nothing to a scene, for the game and for the tools that stand in for its player.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "platform/scene/runtime.h"
+
+namespace App {
+
+// The facts of this build. Its assets are those beside the executable, or else those it was built from.
+Platform::Application ThisApplication(std::filesystem::path dataFolder);
+
+// Checks the fonts and registers the content; throws for what is missing or broken.
+void Install(Platform::Runtime& runtime);
+
+// The scene is there after the next step. Throws std::invalid_argument for an unknown name.
+void LoadScene(Platform::Runtime& runtime, std::string_view name);
+
+}  // namespace App

@@ -1,0 +1,67 @@
+#include <fmt/core.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <stdexcept>
+#include <vector>
+
+#include "app/launch.h"
+#include "app/options.h"
+#include "content/content.h"
+#include "content/set/piece_pictures.h"
+#include "platform/host/host.h"
+#include "platform/host/system.h"
+
+namespace {
+
+constexpr int EXIT_USAGE = 2;
+constexpr int ICON_SIZE = 128;
+
+constexpr std::string_view USAGE = R"(Usage: sanqo [OPTION]...
+Chinese chess on a three-dimensional board.
+
+  --scene NAME  start in that scene; an environment's name starts a game there
+  --size WxH    the window's size (default 1280x720)
+  --seed N      make the run's random choices repeatable
+  --help        show this text
+  --version     show the version
+)";
+
+void Play(const App::Options& options, Platform::Application application) {
+    Platform::Runtime runtime({.application = std::move(application),
+                               .locale = Platform::SystemLocale(),
+                               .seed = options.seed ? *options.seed : std::random_device()()});
+    App::Install(runtime);
+    App::LoadScene(runtime, options.scene.value_or(std::string(Content::FIRST_SCENE)));
+
+    Platform::Host host(runtime, {.title = "Sanqo", .size = options.size});
+    host.window.SetIcon(Content::PaintPiece(Content::RED_GENERAL_FACE, ICON_SIZE));
+    host.Run();
+}
+
+int Report(const std::exception& error, int status) {
+    fmt::print(stderr, "sanqo: {}\n", error.what());
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        const App::Options options = App::ParseOptions(std::vector<std::string_view>(argv + 1, argv + argc));
+        Platform::Application application = App::ThisApplication(Platform::UserDataFolder("sanqo"));
+        if (options.help) {
+            fmt::print("{}", USAGE);
+        } else if (options.version) {
+            fmt::print("Sanqo {}\n", application.version);
+        } else {
+            Play(options, std::move(application));
+        }
+        return EXIT_SUCCESS;
+    } catch (const std::invalid_argument& error) {
+        return Report(error, EXIT_USAGE);
+    } catch (const std::exception& error) {
+        return Report(error, EXIT_FAILURE);
+    }
+}

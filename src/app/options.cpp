@@ -1,0 +1,66 @@
+#include "app/options.h"
+
+#include <fmt/core.h>
+
+#include <charconv>
+#include <stdexcept>
+
+namespace App {
+namespace {
+
+constexpr int SMALLEST_SIDE = 64;
+constexpr int LARGEST_SIDE = 8192;
+
+template <class Number>
+std::optional<Number> ParseWhole(std::string_view text) {
+    Number number{};
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    return error == std::errc() && stop == end ? std::optional(number) : std::nullopt;
+}
+
+}  // namespace
+
+Options ParseOptions(std::span<const std::string_view> arguments) {
+    Options options;
+    for (auto next = arguments.begin(); next != arguments.end();) {
+        const std::string_view option = *next++;
+        const auto value = [&] {
+            if (next == arguments.end()) throw std::invalid_argument(fmt::format("{} needs a value", option));
+            return *next++;
+        };
+
+        if (option == "--scene") {
+            options.scene = value();
+        } else if (option == "--size") {
+            options.size = ParseSize(value());
+        } else if (option == "--seed") {
+            options.seed = ParseSeed(value());
+        } else if (option == "--help") {
+            options.help = true;
+        } else if (option == "--version") {
+            options.version = true;
+        } else {
+            throw std::invalid_argument(fmt::format("unknown option \"{}\"; --help lists them", option));
+        }
+    }
+    return options;
+}
+
+glm::ivec2 ParseSize(std::string_view text) {
+    const auto side = [text](std::string_view digits) {
+        const int pixels = ParseWhole<int>(digits).value_or(0);
+        if (pixels >= SMALLEST_SIDE && pixels <= LARGEST_SIDE) return pixels;
+        throw std::invalid_argument(
+            fmt::format("--size takes WxH, each from {} to {}, not \"{}\"", SMALLEST_SIDE, LARGEST_SIDE, text));
+    };
+    const std::size_t cross = text.find('x');
+    return {side(text.substr(0, cross)), side(cross == std::string_view::npos ? "" : text.substr(cross + 1))};
+}
+
+std::uint64_t ParseSeed(std::string_view text) {
+    if (const auto seed = ParseWhole<std::uint64_t>(text)) return *seed;
+    throw std::invalid_argument(fmt::format("--seed takes a whole number from 0 up, not \"{}\"", text));
+}
+
+}  // namespace App

@@ -1,0 +1,27 @@
+// The command line. Whatever is wrong with it is a std::invalid_argument whose text is one line for the user.
+#pragma once
+
+#include <cstdint>
+#include <glm/vec2.hpp>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace App {
+
+struct Options {
+    std::optional<std::string> scene;
+    glm::ivec2 size{1280, 720};
+    std::optional<std::uint64_t> seed;
+    bool help = false;
+    bool version = false;
+};
+
+// Without the program's name.
+Options ParseOptions(std::span<const std::string_view> arguments);
+
+glm::ivec2 ParseSize(std::string_view text);
+std::uint64_t ParseSeed(std::string_view text);
+
+}  // namespace App

@@ -1,0 +1,32 @@
+#include "platform/host/system.h"
+
+#include <cstdlib>
+
+namespace Platform {
+namespace {
+
+std::string Variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+}  // namespace
+
+std::string SystemLocale() {
+    // In the order in which they override each other. LANGUAGE is a list, with the favourite first.
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const std::string value = Variable(name); !value.empty()) return value.substr(0, value.find(':'));
+    }
+    return {};
+}
+
+std::filesystem::path UserDataFolder(std::string_view appName) {
+    const std::filesystem::path chosen = Variable("XDG_DATA_HOME");
+    return (chosen.empty() ? std::filesystem::path(Variable("HOME")) / ".local/share" : chosen) / appName;
+}
+
+std::filesystem::path ExecutableFolder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
+
+}  // namespace Platform

@@ -1,0 +1,18 @@
+// What the operating system knows of the user and of this process.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace Platform {
+
+// Such as "vi_VN.UTF-8"; empty when the user has chosen none.
+std::string SystemLocale();
+
+// The app's folder under $XDG_DATA_HOME, or under ~/.local/share. It is not made here.
+std::filesystem::path UserDataFolder(std::string_view appName);
+
+std::filesystem::path ExecutableFolder();
+
+}  // namespace Platform

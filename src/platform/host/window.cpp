@@ -1,0 +1,114 @@
+#include "platform/host/window.h"
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+namespace Platform {
+namespace {
+
+constexpr int SMALLEST_SIDE = 320;
+constexpr int USUAL_REFRESH_RATE = 60;
+
+[[noreturn]] void Fail(std::string_view what) {
+    throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
+}
+
+// Left to itself SDL would try every driver, noisily, and settle for a window that nobody can see. The user's
+// own SDL_VIDEODRIVER still goes before this.
+const char* DisplayDrivers() {
+    if (SDL_getenv("WAYLAND_DISPLAY")) return "x11,wayland";
+    return SDL_getenv("DISPLAY") ? "x11" : "x11,kmsdrm";
+}
+
+SDL_Window* OpenWindow(const WindowOptions& options) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // The scene is drawn into a target of the renderer's own.
+
+    SDL_Window* window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.x,
+                         options.size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) Fail("cannot open a window");
+    SDL_SetWindowMinimumSize(window, std::min(SMALLEST_SIDE, options.size.x), std::min(SMALLEST_SIDE, options.size.y));
+    return window;
+}
+
+}  // namespace
+
+Window::VideoSystem::VideoSystem(bool offscreen) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : DisplayDrivers(),
+                            offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_NORMAL);
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // This also turns SIGTERM and SIGINT into quit events; a tool with no event loop must stay killable.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot open a display");
+}
+
+Window::VideoSystem::~VideoSystem() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Window::Window(const WindowOptions& options)
+    : video(options.offscreen),
+      window(OpenWindow(options), SDL_DestroyWindow),
+      context(SDL_GL_CreateContext(window.get()), SDL_GL_DeleteContext) {
+    if (!context) Fail("the display does not offer OpenGL ES 3.0");
+    SDL_GL_SetSwapInterval(1);
+    SDL_StopTextInput();
+}
+
+void Window::SetIcon(Bitmap icon) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.size.x, icon.size.y, 32,
+                                                              icon.size.x * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window.get(), surface);
+    SDL_FreeSurface(surface);
+}
+
+void Window::SetCursorLocked(bool lock) {
+    if (std::exchange(cursorLocked, lock) == lock) return;
+    if (lock) {
+        SDL_GetMouseState(&cursorBeforeLock.x, &cursorBeforeLock.y);
+    } else {
+        SDL_WarpMouseInWindow(window.get(), cursorBeforeLock.x, cursorBeforeLock.y);
+    }
+    SDL_SetRelativeMouseMode(lock ? SDL_TRUE : SDL_FALSE);
+}
+
+glm::ivec2 Window::SizeInPoints() const {
+    glm::ivec2 size;
+    SDL_GetWindowSize(window.get(), &size.x, &size.y);
+    return size;
+}
+
+glm::ivec2 Window::SizeInPixels() const {
+    glm::ivec2 size;
+    SDL_GL_GetDrawableSize(window.get(), &size.x, &size.y);
+    return size;
+}
+
+bool Window::IsMinimized() const {
+    return (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) != 0;
+}
+
+int Window::RefreshRate() const {
+    SDL_DisplayMode mode{};
+    SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window.get()), &mode);
+    return mode.refresh_rate > 0 ? mode.refresh_rate : USUAL_REFRESH_RATE;
+}
+
+void Window::Present() {
+    SDL_GL_SwapWindow(window.get());
+}
+
+}  // namespace Platform
