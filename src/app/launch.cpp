@@ -19,7 +19,8 @@ constexpr bool IS_DEBUG_BUILD = true;
 
 std::filesystem::path AssetFolder() {
     const std::filesystem::path home = Platform::ExecutableFolder();
-    return is_directory(home / "assets") ? home / "assets" : (home / SANQO_ASSETS_FROM_BUILD).lexically_normal();
+    return is_directory(home / "assets") ? home / "assets"
+                                         : (home / SANQO_ASSETS_FROM_BUILD).lexically_normal();
 }
 
 std::string SceneNames(const Platform::Runtime& runtime) {
@@ -42,10 +43,10 @@ void Install(Platform::Runtime& runtime) {
     Content::Register(runtime);
 }
 
-
 void LoadScene(Platform::Runtime& runtime, std::string_view name) {
     if (!runtime.scenes.Has(name)) {
-        throw std::invalid_argument(fmt::format("no scene is named \"{}\"; there are {}", name, SceneNames(runtime)));
+        throw std::invalid_argument(
+            fmt::format("no scene is named \"{}\"; there are {}", name, SceneNames(runtime)));
     }
     runtime.scenes.Load(name);
 }

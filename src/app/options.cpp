@@ -51,8 +51,8 @@ glm::ivec2 ParseSize(std::string_view text) {
     const auto side = [text](std::string_view digits) {
         const int pixels = ParseWhole<int>(digits).value_or(0);
         if (pixels >= SMALLEST_SIDE && pixels <= LARGEST_SIDE) return pixels;
-        throw std::invalid_argument(
-            fmt::format("--size takes WxH, each from {} to {}, not \"{}\"", SMALLEST_SIDE, LARGEST_SIDE, text));
+        throw std::invalid_argument(fmt::format("--size takes WxH, each from {} to {}, not \"{}\"",
+                                                SMALLEST_SIDE, LARGEST_SIDE, text));
     };
     const std::size_t cross = text.find('x');
     return {side(text.substr(0, cross)), side(cross == std::string_view::npos ? "" : text.substr(cross + 1))};

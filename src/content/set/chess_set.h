@@ -40,4 +40,8 @@ struct PieceVisuals {
 // Adds a piece's wood, ring, face and shadow under `body`, the object that hops, in the piece's own units.
 PieceVisuals AddPieceVisuals(Platform::SceneObject& body);
 
+// Adds thirty-two pieces that are only to be looked at, set up for a game on the board at the parent's
+// origin.
+void AddOpeningPieces(Platform::SceneObject& parent);
+
 }  // namespace Content

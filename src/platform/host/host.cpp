@@ -27,7 +27,8 @@ bool PumpEvents(InputQueue& input) {
 
 }  // namespace
 
-Host::Host(Runtime& runtime, const WindowOptions& options) : window(options), renderer(runtime), runtime(runtime) {
+Host::Host(Runtime& runtime, const WindowOptions& options)
+    : window(options), renderer(runtime), runtime(runtime) {
     runtime.screen.size = window.SizeInPixels();
 }
 
@@ -42,13 +43,15 @@ void Host::Run() {
     float seconds = 0;
     while (PumpEvents(input) && !application.quitRequested) {
         runtime.screen.size = window.SizeInPixels();
-        runtime.Step(seconds, input.NextFrame({window.SizeInPoints(), runtime.screen.size}, runtime.input.cursorLocked));
+        runtime.Step(seconds, input.NextFrame({window.SizeInPoints(), runtime.screen.size},
+                                              runtime.input.cursorLocked));
         window.SetCursorLocked(runtime.input.cursorLocked);
         if (!window.IsMinimized()) {
             Draw();
             window.Present();
         }
-        seconds = pacer.Wait(application.targetFrameRate > 0 ? application.targetFrameRate : window.RefreshRate());
+        seconds =
+            pacer.Wait(application.targetFrameRate > 0 ? application.targetFrameRate : window.RefreshRate());
     }
 }
 

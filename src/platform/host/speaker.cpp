@@ -22,7 +22,8 @@ Speaker::Speaker(Audio& audio) {
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "pulseaudio");
     }
     started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    open = started && Mix_OpenAudioDevice(AudioClip::SAMPLE_RATE, AUDIO_F32SYS, 1, BUFFER_SAMPLES, nullptr, 0) == 0;
+    open = started &&
+           Mix_OpenAudioDevice(AudioClip::SAMPLE_RATE, AUDIO_F32SYS, 1, BUFFER_SAMPLES, nullptr, 0) == 0;
     if (!open) {
         Base::LogInfo("Playing without sound: {}", SDL_GetError());
         return;

@@ -33,11 +33,12 @@ SDL_Window* OpenWindow(const WindowOptions& options) {
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // The scene is drawn into a target of the renderer's own.
 
-    SDL_Window* window =
-        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.x,
-                         options.size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window = SDL_CreateWindow(
+        options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.x, options.size.y,
+        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) Fail("cannot open a window");
-    SDL_SetWindowMinimumSize(window, std::min(SMALLEST_SIDE, options.size.x), std::min(SMALLEST_SIDE, options.size.y));
+    SDL_SetWindowMinimumSize(window, std::min(SMALLEST_SIDE, options.size.x),
+                             std::min(SMALLEST_SIDE, options.size.y));
     return window;
 }
 
@@ -69,8 +70,8 @@ Window::Window(const WindowOptions& options)
 }
 
 void Window::SetIcon(Bitmap icon) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.size.x, icon.size.y, 32,
-                                                              icon.size.x * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.size.x, icon.size.y,
+                                                              32, icon.size.x * 4, SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(window.get(), surface);
     SDL_FreeSurface(surface);
 }

@@ -90,7 +90,8 @@ std::vector<ShadowPatch> ThrowShadows(std::span<const ShadowBlock> blocks, std::
             const Rect whole = patch.area;
             patch.area = Intersection(whole, Around(Ground(floor.center), floor.halfSize));
             const bool resting = block.foot.y <= floor.center.y;
-            AddVisibleParts(patches, patch, resting ? Around(Ground(block.foot), patch.coreHalfSize) : Rect{});
+            AddVisibleParts(patches, patch,
+                            resting ? Around(Ground(block.foot), patch.coreHalfSize) : Rect{});
             if (patch.area == whole) break;
         }
     }

@@ -51,14 +51,18 @@ std::vector<const Item*> VisibleNearestFirst(const std::vector<Item>& items, con
 
 }  // namespace
 
-Batches::Batches(const DrawList3D& list, const RecipeCache& cache, const glm::mat4& viewProjection, glm::vec3 eye)
+Batches::Batches(const DrawList3D& list, const RecipeCache& cache, const glm::mat4& viewProjection,
+                 glm::vec3 eye)
     : outlined(list.outlines.size()) {
     std::vector<const Item*> solids;
     std::vector<const Item*> paints;
     std::vector<const Item*> veils;
     for (const Item* item : VisibleNearestFirst(list.meshes, cache, viewProjection, eye)) {
         const Material::Blend blend = item->material.blend;
-        (blend == Material::Blend::Opaque ? solids : blend == Material::Blend::Decal ? paints : veils).push_back(item);
+        (blend == Material::Blend::Opaque  ? solids
+         : blend == Material::Blend::Decal ? paints
+                                           : veils)
+            .push_back(item);
     }
 
     for (const Item* item : solids) {
@@ -84,8 +88,8 @@ void Batches::Append(std::vector<Batch>& batches, const Item& item) {
 void Batches::AppendGrouped(std::vector<Batch>& batches, std::vector<const Item*> items) {
     for (auto next = items.begin(); next != items.end();) {
         const Item& first = **next;
-        const auto others =
-            std::stable_partition(next + 1, items.end(), [&](const Item* item) { return LookAlike(first, *item); });
+        const auto others = std::stable_partition(next + 1, items.end(),
+                                                  [&](const Item* item) { return LookAlike(first, *item); });
         for (; next != others; ++next) Append(batches, **next);
     }
 }

@@ -27,8 +27,8 @@ struct Batches {
     Batches(const DrawList3D& list, const RecipeCache& cache, const glm::mat4& viewProjection, glm::vec3 eye);
 
     std::vector<Instance> instances;
-    std::vector<Batch> opaque;       // Front to back, so that hidden pixels are not shaded.
-    std::vector<Batch> decals;     
+    std::vector<Batch> opaque;  // Front to back, so that hidden pixels are not shaded.
+    std::vector<Batch> decals;
     std::vector<Batch> translucent;  // Back to front.
     std::vector<Batch> sprites;
     std::vector<std::vector<Batch>> outlined;  // The opaque meshes of each of the list's outlines.

@@ -8,7 +8,8 @@
 
 namespace Platform::Gles {
 
-// Puts a picture out of focus. The work is done on a thumbnail, so it costs little and looks alike at any size.
+// Puts a picture out of focus. The work is done on a thumbnail, so it costs little and looks alike at any
+// size.
 class BlurPass {
 public:
     explicit BlurPass(Device& device);

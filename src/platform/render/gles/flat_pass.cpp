@@ -6,8 +6,12 @@ FlatPass::FlatPass(Device& device, RecipeCache& cache)
     : device(device),
       cache(cache),
       program(device.shaderFolder, {"flat.vert"}, {"flat.frag"}),
-      white(std::make_shared<Texture>(Texture{
-          .name = "white", .paint = [] { return Bitmap({1, 1}, Bitmap::Pixel(UINT8_MAX)); }, .mipmaps = false})) {
+      white(std::make_shared<Texture>(Texture{.name = "white",
+                                              .paint =
+                                                  [] {
+                                                      return Bitmap({1, 1}, Bitmap::Pixel(UINT8_MAX));
+                                                  },
+                                              .mipmaps = false})) {
     using Corner = DrawList2D::Vertex;
     cache.Request(white);
     glBindVertexArray(layout);

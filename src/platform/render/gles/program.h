@@ -33,7 +33,8 @@ public:
 private:
     Program() = default;
 
-    void Attach(GLenum stage, const std::filesystem::path& folder, Files files, std::string_view defines) const;
+    void Attach(GLenum stage, const std::filesystem::path& folder, Files files,
+                std::string_view defines) const;
 
     GLuint name = glCreateProgram();
 };

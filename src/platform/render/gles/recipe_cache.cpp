@@ -32,7 +32,8 @@ void UploadMesh(const MeshData& data, GpuMesh& mesh) {
 Bitmap Premultiplied(Bitmap bitmap) {
     for (Bitmap::Pixel& pixel : bitmap.pixels) {
         if (pixel.a == UINT8_MAX) continue;
-        for (int i = 0; i < 3; ++i) pixel[i] = static_cast<std::uint8_t>((pixel[i] * pixel.a + UINT8_MAX / 2) / UINT8_MAX);
+        for (int i = 0; i < 3; ++i)
+            pixel[i] = static_cast<std::uint8_t>((pixel[i] * pixel.a + UINT8_MAX / 2) / UINT8_MAX);
     }
     return bitmap;
 }
@@ -44,7 +45,8 @@ void UploadTexture(const Bitmap& bitmap, const Texture& recipe, float anisotropy
     const GLint wrap = recipe.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, recipe.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    recipe.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     if (!recipe.mipmaps) return;
     glGenerateMipmap(GL_TEXTURE_2D);
     if (anisotropy > 1) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, anisotropy);
@@ -75,7 +77,8 @@ void RecipeCache::Request(const TextureRef& texture) {
 
 void RecipeCache::RunRequested() {
     std::vector<std::future<Upload>> running;
-    for (Job& job : std::exchange(jobs, {})) running.push_back(std::async(std::launch::async, std::move(job)));
+    for (Job& job : std::exchange(jobs, {}))
+        running.push_back(std::async(std::launch::async, std::move(job)));
     for (std::future<Upload>& result : running) result.get()();
 }
 

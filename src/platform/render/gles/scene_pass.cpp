@@ -17,7 +17,8 @@ struct OutlineBand {
     float width;
     float opacity;
 };
-constexpr std::array<OutlineBand, 4> OUTLINE_BANDS{{{0.005f, 1}, {0.0075f, 0.45f}, {0.01f, 0.22f}, {0.013f, 0.09f}}};
+constexpr std::array<OutlineBand, 4> OUTLINE_BANDS{
+    {{0.005f, 1}, {0.0075f, 0.45f}, {0.01f, 0.22f}, {0.013f, 0.09f}}};
 
 glm::vec3 Radiance(const DistantLight& light) {
     return ToLinear(light.color) * light.intensity;
@@ -57,7 +58,8 @@ ScenePass::ScenePass(Device& device, const RecipeCache& cache)
 }
 
 void ScenePass::Draw(const DrawList3D& list, const Viewpoint& viewpoint, glm::ivec2 size) {
-    const Frame frame{list.atmosphere, viewpoint.projection * viewpoint.view, glm::inverse(viewpoint.view)[3], size};
+    const Frame frame{list.atmosphere, viewpoint.projection * viewpoint.view, glm::inverse(viewpoint.view)[3],
+                      size};
     const Batches batches(list, cache, frame.viewProjection, frame.eye);
     Fill<Instance>(GL_ARRAY_BUFFER, instances, batches.instances, GL_STREAM_DRAW);
 
@@ -75,7 +77,8 @@ void ScenePass::Draw(const DrawList3D& list, const Viewpoint& viewpoint, glm::iv
     DrawMeshes(batches.translucent, frame);
 
     glDisable(GL_DEPTH_TEST);
-    for (std::size_t i = 0; i < list.outlines.size(); ++i) DrawOutline(batches.outlined[i], list.outlines[i], frame);
+    for (std::size_t i = 0; i < list.outlines.size(); ++i)
+        DrawOutline(batches.outlined[i], list.outlines[i], frame);
     DrawMeshes(batches.sprites, frame);
 
     glDisable(GL_BLEND);

@@ -17,7 +17,8 @@ void BindFramebuffer(GLuint framebuffer, glm::ivec2 size) {
 
 void CheckComplete(glm::ivec2 size) {
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        throw std::runtime_error(fmt::format("the graphics driver cannot draw a picture of {}x{}", size.x, size.y));
+        throw std::runtime_error(
+            fmt::format("the graphics driver cannot draw a picture of {}x{}", size.x, size.y));
     }
 }
 
