@@ -40,6 +40,19 @@ protected:
     void Tap(glm::vec2 at);
     void Drag(glm::vec2 from, glm::vec2 to, Platform::Key button = Platform::Key::MouseLeft, int frames = 10);
 
+    // The interface as the last frame showed it. Controls go by the names of their objects.
+    //
+    // Waits until a control of that name can be reached, as a player would, and clicks its middle. Fails the
+    // test when none can within `limit` seconds.
+    void Press(std::string_view name, float limit = 5);
+    // Whether a click on its middle would reach it now.
+    bool CanPress(std::string_view name) const;
+    bool IsShown(std::string_view name) const;
+    std::vector<std::string> VisibleTexts() const;
+    // One line for each text that does not fit, and each text or control that is outside the safe area or
+    // overlaps another. What a panel in front covers does not count.
+    std::vector<std::string> LayoutFaults() const;
+
     LogCapture log;
     TempFolder dataFolder;
     Platform::RuntimeOptions options;

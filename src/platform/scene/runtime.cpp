@@ -41,8 +41,10 @@ Runtime& Runtime::Current() {
 void Runtime::Step(float seconds, const InputFrame& frame) {
     clock.Advance(seconds);
     input.Advance(frame);
+    ui.BeginFrame();
 
     scene.StartPending();
+    ui.RoutePointer();
     scene.Update();
     routines.Step();
     tweens.Step();
@@ -52,6 +54,7 @@ void Runtime::Step(float seconds, const InputFrame& frame) {
     scenes.Step();
     // What this frame made starts now, so that nothing is drawn before it has started.
     scene.StartPending();
+    ui.LayOut();
 }
 
 void* Runtime::FindShared(std::type_index type) const {

@@ -20,6 +20,7 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_loader.h"
 #include "platform/storage/stores.h"
+#include "platform/ui/interface.h"
 
 namespace Platform {
 
@@ -62,6 +63,7 @@ public:
     Resources resources;
     Scheduler routines{clock};
     Tweens tweens{clock};
+    Interface ui{screen, input};
     Scene scene{routines};
     SceneLoader scenes{scene};
 
