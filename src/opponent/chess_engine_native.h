@@ -1,6 +1,6 @@
 // The game's only door to the classic engine. There is one engine in the process, with one state and no lock,
-// so the caller keeps to one call at a time. Each call runs to its end and has replied, on the calling
-// thread, by the time it returns.
+// so nothing but EngineInfo and "isready" may be sent while a search runs. Each call runs to its end and has
+// replied, on the calling thread, by the time it returns.
 #pragma once
 
 #include <stop_token>
