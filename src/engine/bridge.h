@@ -1,6 +1,7 @@
 // The classic engine as the game sees it: six entry points with C linkage, over one engine for the whole
-// process. There is no lock, so at most one call may run at a time. Each call runs to its end on the calling
-// thread, and has replied through the callback by the time it returns.
+// process. There is no lock, so at most one call may run at a time; only engineInfo and "isready", which
+// change nothing, may overlap a search. Each call runs to its end on the calling thread, and has replied
+// through the callback by the time it returns.
 #pragma once
 
 #include <stop_token>
