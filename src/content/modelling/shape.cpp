@@ -176,6 +176,21 @@ Shape& Shape::Flip() {
     return *this;
 }
 
+Shape& Shape::Prune() {
+    constexpr auto UNUSED = ~std::uint32_t{0};
+    std::vector<std::uint32_t> newIndex(vertices.size(), UNUSED);
+    std::vector<Vertex> used;
+    for (std::uint32_t& index : indices) {
+        if (newIndex[index] == UNUSED) {
+            newIndex[index] = static_cast<std::uint32_t>(used.size());
+            used.push_back(vertices[index]);
+        }
+        index = newIndex[index];
+    }
+    vertices = std::move(used);
+    return *this;
+}
+
 Shape Grid(glm::ivec2 cells, const Surface& surface) {
     Shape grid = Weave(cells.x + 1, cells.y + 1, [&](int column, int row) {
         const glm::vec2 uv(Share(column, cells.x), Share(row, cells.y));
@@ -215,6 +230,19 @@ Shape Lathe(const std::vector<glm::vec2>& profile, int sides) {
                       {out.x * tangent.y, -tangent.x, out.y * tangent.y},
                       {Share(side, sides), Share(row, last)}};
     });
+}
+
+Shape Moulding(glm::vec2 halfSize, const std::vector<glm::vec2>& profile, int segments) {
+    const auto side = [&](float halfLength, float distance) {
+        Shape strip = Weave(segments + 1, static_cast<int>(profile.size()), [&](int column, int row) {
+            const glm::vec2 point = profile[row];
+            const float along = (Share(column, segments) * 2 - 1) * (halfLength + point.x);
+            return Vertex{.position = {along, point.y, -distance - point.x},
+                          .uv = {along, point.y - point.x}};
+        });
+        return Around(2, strip.Smooth());
+    };
+    return side(halfSize.x, halfSize.y).Add(side(halfSize.y, halfSize.x).Turn({0, 90, 0}));
 }
 
 Shape Sphere(float radius, int sides) {

@@ -31,7 +31,8 @@ struct Shape : Platform::MeshData {
 
     // Works the normals out from the triangles; vertices at one place share theirs, so seams do not show.
     Shape& Smooth();
-    Shape& Flip();  // Turns it inside out.
+    Shape& Flip();   // Turns it inside out.
+    Shape& Prune();  // Drops the vertices that no triangle uses.
 };
 
 // A surface over [0, 1]², which are also its texture coordinates. It faces the way of
@@ -49,6 +50,10 @@ Shape Box(glm::vec3 size, float bevel = 0, int segments = 1);
 // A profile of (radius, height) points turned about y. Listed from the bottom up it faces outwards; a point
 // given twice makes a sharp edge. u goes once around, and v from 0 to 1 along the profile.
 Shape Lathe(const std::vector<glm::vec2>& profile, int sides);
+
+// A profile of (outset, height) points run round a level rectangle and mitred at the corners, like a picture
+// frame. Listed from the bottom up it faces outwards.
+Shape Moulding(glm::vec2 halfSize, const std::vector<glm::vec2>& profile, int segments = 1);
 
 Shape Sphere(float radius, int sides);
 

@@ -1,0 +1,35 @@
+// A place with its light worked out. The recipes of its meshes and textures share one of these: whichever
+// runs first does the work that all of them need, and the others wait for it.
+#pragma once
+
+#include <mutex>
+#include <optional>
+
+#include "content/environments/place.h"
+#include "content/modelling/light_baker.h"
+
+namespace Content {
+
+class BakedPlace {
+public:
+    explicit BakedPlace(Place place) : place(std::move(place)) {}
+
+    Platform::MeshData MeshOf(Finish finish);
+    Platform::Bitmap Paint(const Sheet& sheet);
+
+    const Place place;
+
+private:
+    void Furnish();
+    void LightProps();
+    void PrepareReflections();
+    glm::vec3 Reflect(const Base::Ray& ray);
+
+    std::once_flag furnished, lit, mirrored;
+    Props props;
+    std::optional<LightBaker> baker;
+    Shape reflected;
+    std::optional<RayTracer> reflections;
+};
+
+}  // namespace Content

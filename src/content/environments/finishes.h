@@ -1,0 +1,21 @@
+// How each finish of the props is drawn.
+#pragma once
+
+#include <string>
+
+#include "content/modelling/props.h"
+#include "platform/render/material.h"
+
+namespace Content {
+
+std::string NameOf(Finish finish);
+Platform::Material MaterialOf(Finish finish);
+
+// The shape with texture coordinates from the world's axes, each triangle by the axis that it faces most.
+Shape ProjectTexture(const Shape& shape);
+
+// A round glow about the origin. It is a point until FaceTheTable opens it, wherever it has come to stand.
+Shape Halo(glm::vec3 color, float radius);
+void FaceTheTable(Shape& halos);
+
+}  // namespace Content

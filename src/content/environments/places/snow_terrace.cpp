@@ -1,0 +1,258 @@
+// A temple terrace above the clouds, on the clear morning after a snowfall. The middle of a slate table has
+// been swept for the game and a brazier lit; red plum flowers by the balustrade, and white peaks stand all
+// round.
+#include "content/environments/places/places.h"
+#include "content/environments/props/architecture.h"
+#include "content/environments/props/furniture.h"
+#include "content/environments/props/landscape.h"
+#include "content/environments/props/lanterns.h"
+#include "content/environments/props/patterns.h"
+#include "content/environments/props/plants.h"
+#include "content/environments/props/surfaces.h"
+#include "content/environments/props/tableware.h"
+#include "content/set/dimensions.h"
+
+namespace Content {
+namespace {
+
+using Base::Random;
+using Base::Rgb;
+
+constexpr float TERRACE_Y = -0.66f, TERRACE = 3.4f, CLOUD_Y = -7;
+constexpr glm::vec2 TABLE{1.02f, 0.9f};
+constexpr Base::Color MARBLE = Rgb(0xC9C8C6), CRAG = Rgb(0x666A76), SNOW = Rgb(0xFAFCFF),
+                      PLUM = Rgb(0xE23A52);
+
+Climate WinterMorning() {
+    return {.toSun = Bearing(78, 23),
+            .sun = {1.45f, 1.08f, 0.68f},
+            .sunSpread = 0.008f,
+            .skyLight = {0.4f, 0.5f, 0.7f},
+            .groundLight = {0.42f, 0.44f, 0.52f},
+            .zenith = Linear(0x6E9CD6),
+            .horizon = Linear(0xD5DFF0),
+            .sunwardHorizon = Linear(0xFFE6CC),
+            .clouds = Linear(0xFFF6F0),
+            .cloudCover = 0.3f,
+            .hazeStart = 7,
+            .hazeDepth = 75};
+}
+
+// Snow lies on a surface where `depth` is above 0, and thins out to a dusting beside that.
+Coat SnowedOn(const Coat& bare, glm::vec2 at, float depth) {
+    const float crumbs = Noise(at * 150.0f) - 0.5f;
+    Coat snow = Snow(at);
+    snow.relief = snow.relief * Ramp(0, 0.5f, depth) + 0.014f * Ramp(-0.05f, 0.3f, depth);
+    const float dusting = 0.22f * Ramp(-0.5f, 0, depth + crumbs * 0.5f);
+    return Mix(bare, snow, std::max(dusting * dusting * 3, Ramp(-0.04f, 0.1f, depth + crumbs * 0.14f)));
+}
+
+// How far a point of the table lies outside the part that has been swept.
+float Unswept(glm::vec2 at) {
+    constexpr float CORNER = 0.2f;
+    const glm::vec2 swept(TABLE_HALF_WIDTH + 0.17f, TABLE_HALF_LENGTH + 0.02f);
+    const float outside = glm::length(glm::max(glm::abs(at) - swept + CORNER, 0.0f)) - CORNER;
+    const float thawed =
+        std::min(glm::distance(at, {0.8f, 0.4f}) - 0.19f, glm::distance(at, {0.78f, 0.05f}) - 0.16f);
+    return std::min(outside + 0.13f * Ramp(0, -0.7f, at.x) * Ramp(0.75f, 0.5f, std::abs(at.y)), thawed);
+}
+
+float SnowOnTable(glm::vec2 at) {
+    const float clearOfTheGame = Ramp(0.03f, 0.12f, -Inset(at, {TABLE_HALF_WIDTH, TABLE_HALF_LENGTH}));
+    return TABLE_Y + 0.03f * Ramp(0, 0.12f, Unswept(at)) * Ramp(0, 0.05f, Inset(at, TABLE)) * clearOfTheGame;
+}
+
+Coat TableTop(glm::vec3 position, glm::vec2) {
+    static const Tones SLATE(0x6B7078, 0x363A44);
+    const glm::vec2 at = Plan(position);
+    return SnowedOn(Granite(at, SLATE), at, Unswept(at) * 5 + (Fractal(at * 9.0f, 4) - 0.5f) * 0.7f);
+}
+
+// A line of footprints from the temple door, round the east of the table to the north balustrade.
+float Footprints(glm::vec2 at) {
+    constexpr float STRIDE = 0.36f;
+    const int step = Floor(at.y / STRIDE);
+    const float along = (step + 0.5f) * STRIDE;
+    const glm::vec2 print(1.62f * Ramp(4.2f, 0.8f, std::abs(along - 0.6f)) + ((step & 1) != 0 ? 0.1f : -0.1f),
+                          along);
+    return Ramp(1.15f, 0.6f, glm::length((at - print) / glm::vec2(0.07f, 0.15f)));
+}
+
+Coat Terrace(glm::vec3 position, glm::vec2) {
+    static const Tones FLAGS(0x8C8E94, 0x555964);
+    const glm::vec2 at = Plan(position);
+    const float drifted =
+        Fractal(at * glm::vec2(0.9f, 1.4f), 5) * 2.2f - 1.35f + Ramp(0.9f, 2.6f, glm::length(at)) * 0.85f;
+    const float depth = std::min(drifted, 0.7f) - 0.5f * Footprints(at);
+    if (depth > 0.35f) return SnowedOn({}, at, depth);
+    const Coat flags = Flagstones(at, {0.8f, 0.5f}, FLAGS);
+    return SnowedOn(flags, at, depth - std::min(flags.relief + 0.004f, 0.0f) * 45 * Ramp(0.35f, 0, depth));
+}
+
+float Drifts(glm::vec2 at) {
+    return TERRACE_Y + Ramp(0.9f, 0, Inset(at, glm::vec2(TERRACE))) * 0.2f * Noise(at * 1.3f);
+}
+
+// The mountain falls away on every side but the south, where the temple stands.
+float Mountainside(glm::vec2 at) {
+    const float beyond = std::max(0.0f, -Inset(at + glm::vec2(0, 3), {TERRACE + 0.6f, TERRACE + 3.4f}));
+    return TERRACE_Y - 0.12f - beyond * (0.2f + 0.1f * beyond) +
+           std::min(beyond, 1.5f) * (Fractal(at * 0.5f, 2) - 0.5f);
+}
+
+Coat SnowAndRock(glm::vec2 at, float scale) {
+    static const Tones ROCK(0x7A7C8A, 0x3E4456);
+    const float crags = Ridges(at / scale, 5);
+    return {glm::mix(Snow(at).color, ROCK.At(Noise(at * 9.0f / scale)), Ramp(0.52f, 0.44f, crags)),
+            crags * scale * 0.55f};
+}
+
+Coat Clouds(glm::vec3 position, glm::vec2) {
+    const float billows = 1 - Ridges(Plan(position) * 0.11f, 4);
+    return {glm::vec3(0.55f), billows * 3, glm::vec3(0.3f, 0.3f, 0.33f) * (0.6f + billows)};
+}
+
+// A ring of peaks that rise out of the clouds, to a crest at that distance.
+Sheet Peaks(float distance, float height) {
+    const float depth = distance * 0.3f;
+    const auto lie = [=](glm::vec2 at) {
+        const float massif = Ramp(0.2f, 0.8f, Noise(glm::normalize(at) * 3.2f + distance));
+        const float flank = 1 - std::abs(glm::length(at) - distance) / depth;
+        return CLOUD_Y - 0.5f +
+               height * flank * (0.12f + 0.88f * massif) * (0.3f + 0.9f * Ridges(at * 7.0f / distance, 3));
+    };
+    const auto pattern = [=](glm::vec3 at, glm::vec2 uv) {
+        const Coat peak = SnowAndRock(Plan(at), distance / 11);
+        Coat mist = Clouds(at, uv);
+        mist.relief = peak.relief;
+        return Mix(peak, mist, Ramp(CLOUD_Y + height * 0.25f, CLOUD_Y, at.y));
+    };
+    return {.name = "Peaks",
+            .role = Sheet::Role::Distant,
+            .surface = Ring(distance - depth, distance + depth * 0.2f, lie),
+            .cells = {240, 7},
+            .texels = {2560, 160},
+            .pattern = pattern};
+}
+
+// Its front, with lamplight behind the lattice doors; it faces -z.
+Props Temple() {
+    constexpr int BAYS = 3;
+    constexpr float BAY = 1.7f, STEP = 0.14f, DADO = 0.75f, EAVES = 2.9f;
+    Props temple(
+        Finish::Stone,
+        Box({BAYS * BAY + 1, 2 * STEP + 0.4f, 4}, 0.02f, 8).Move({0, STEP - 0.2f, 1.4f}).Paint(MARBLE));
+    temple.Add(Finish::Stone, Box({BAY, STEP, 0.5f}, 0.02f, 3).Move({0, STEP / 2, -0.8f}).Paint(MARBLE));
+    for (int bay = 0; bay < BAYS; ++bay) {
+        Shape doors = Wainscot({BAY, DADO}, 4).Tint(Linear(VERMILION));
+        doors.Add(Lattice({BAY - 0.2f, EAVES - DADO}, 0.42f, 0.028f).Paint(VERMILION).Move({0, DADO, 0}));
+        const Shape paper =
+            Plane({BAY, EAVES}).Turn({-90, 0, 0}).Move({0, EAVES / 2, 0.04f}).Paint(Rgb(0xF2C88A));
+        temple.Add(Props(Finish::Timber, doors)
+                       .Add(Finish::Luminous, paper)
+                       .Move({BAY * (bay - 1), 2 * STEP, 0.3f}));
+    }
+    for (int post = 0; post <= BAYS; ++post)
+        temple.Add(Column(EAVES, VERMILION).Scale(1.2f).Move({BAY * (post - 1.5f), 2 * STEP, 0.2f}));
+    for (const float x : {-BAY / 2, BAY / 2})
+        temple.Add(HangingLantern(Rgb(0xF0402A), 1.2f, 0.6f).Move({x, 2.0f, -0.35f}));
+    temple.Add(Finish::Matt,
+               Box({BAYS * BAY, EAVES + 0.5f, 3}, 0, 3).Move({0, EAVES / 2, 1.9f}).Paint(VERMILION));
+    return temple.Add(Roof(4, 5, 2.4f, SNOW).Move({0, EAVES + 0.25f, 1.9f}));
+}
+
+Props OnTheTable(Random& random) {
+    const auto fallen = [] {
+        return Props(Finish::Foliage, PlumBlossom(PLUM).Scale(0.04f).Move({0, 0.003f, 0}));
+    };
+    Props things = Brazier().At({0.8f, 0, 0.4f});
+    things.Add(Teapot(CAST_IRON).Scale(0.85f).At({0.79f, 0, 0.1f}, 115))
+        .Add(CupOfTea(RED_CLAY).At({0.745f, 0, -0.14f}));
+    things.Add(
+        PlumBough(random, 2, 0.075f, PLUM).Scale(0.55f).Turn({88, 0, 0}).At({-0.88f, 0.06f, -0.08f}, -4));
+    things.Move({0, TABLE_Y, 0});
+    const auto inTheWay = [](glm::vec2 at) { return Inset(at, TABLE) < 0.04f || Unswept(at) < 0.03f; };
+    return things.Add(Strew(random, {60, {0.75f, 1.25f}, SnowOnTable, inTheWay}, fallen));
+}
+
+Props Trees(Random& random) {
+    const auto rooted = [](float x, float z) { return glm::vec3(x, Mountainside({x, z}), z); };
+    Props trees =
+        PlumBough(random, 3, 0.04f, PLUM).Scale(2.5f).Turn({0, 0, -22}).At(rooted(-2.9f, 3.9f), -25);
+    trees.Add(PlumBough(random, 3, 0.04f, PLUM).Scale(2.2f).Turn({0, 0, 15}).At(rooted(4.0f, -1.2f), 95));
+    trees.Add(Pine(random, true).At(rooted(4.2f, 5.4f), 170));
+    trees.Add(Pine(random, true).Scale(0.9f).At(rooted(-5.6f, -0.6f), 40));
+    trees.Add(Pine(random, true).Scale(1.15f).At(rooted(-4.9f, -5.2f), -20));
+    trees.Add(Pine(random, true).Scale(1.1f).At(rooted(5.2f, -4.8f), 200));
+    const auto petal = [] {
+        return Props(Finish::Foliage, Leaf(0.04f, 0.032f).Move({0, 0.004f, 0}).Paint(PLUM));
+    };
+    return trees.Add(Strew(
+        random, {220, {1.2f, 3.2f}, Drifts, [](glm::vec2 at) { return Noise(at * 0.8f) < 0.4f; }}, petal));
+}
+
+Props Summit() {
+    Random random(9);
+    Props summit = SlabTable(TABLE, TERRACE_Y, CRAG).Add(OnTheTable(random));
+    summit.Add(DrumStool(Finish::Stone, CRAG)
+                   .Add(SnowCap({0.27f, 0.08f, 0.27f}).Move({0, STOOL_HEIGHT, 0}))
+                   .At({0, TERRACE_Y, 1.45f}));
+    summit.Add(DrumStool(Finish::Stone, CRAG)
+                   .Add(Cushion(VERMILION).Scale(0.6f).Move({0, STOOL_HEIGHT, 0}))
+                   .At({0, TERRACE_Y, -1.45f}));
+    for (const float side : {-90.0f, 0.0f, 90.0f})
+        summit.Add(StoneBalustrade(2 * TERRACE, 6, MARBLE, true)
+                       .Move({0, TERRACE_Y, TERRACE - 0.05f})
+                       .Turn({0, side, 0}));
+    summit.Add(AtCorners(
+        {2.6f, TERRACE_Y, 2.6f},
+        StoneLantern(CRAG).Add(SnowCap({0.33f, 0.17f, 0.33f}).Move({0, STONE_LANTERN_EAVES + 0.07f, 0}))));
+    summit.Add(Temple().At({0, TERRACE_Y, -TERRACE - 1.1f}, 180));
+    summit.Add(Trees(random));
+    const auto crag = [&] {
+        return Boulder(random, glm::vec3(1, 0.9f, 0.8f) * random.Range(0.4f, 0.9f), CRAG, SNOW);
+    };
+    return summit.Add(
+        Strew(random, {14, {5.2f, 7}, Mountainside, [](glm::vec2 at) { return at.y < -3.5f; }}, crag));
+}
+
+}  // namespace
+
+Place SnowTerrace() {
+    return {
+        .climate = WinterMorning(),
+        .setLighting = {.key = {Bearing(78, 45), Rgb(0xFFEFDC), 0.8f}, .ambient = Rgb(0x8C929E)},
+        .sheets =
+            {
+                {.name = "Table top",
+                 .role = Sheet::Role::Solid,
+                 .surface = Rectangle(TABLE, SnowOnTable),
+                 .cells = {44, 30},
+                 .texels = {1024, 896},
+                 .pattern = TableTop},
+                {.name = "Terrace",
+                 .surface = Expanse(TERRACE, 1.3f, Drifts),
+                 .cells = {24, 24},
+                 .texels = {1280, 1280},
+                 .shadowTexels = 3,
+                 .pattern = Terrace},
+                {.name = "Mountainside",
+                 .surface = Ring(TERRACE - 0.1f, 20, Mountainside),
+                 .cells = {56, 12},
+                 .texels = {768, 192},
+                 .pattern = [](glm::vec3 at, glm::vec2) { return Snow(Plan(at) * 0.5f); }},
+                Peaks(38, 10),
+                Peaks(76, 19),
+                {.name = "Clouds",
+                 .role = Sheet::Role::Distant,
+                 .surface = Ring(9, SKY_RADIUS, Level(CLOUD_Y)),
+                 .cells = {32, 10},
+                 .texels = {1024, 192},
+                 .pattern = Clouds},
+                SkyDome(WinterMorning()),
+            },
+        .furnish = Summit,
+    };
+}
+
+}  // namespace Content

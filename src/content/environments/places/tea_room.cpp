@@ -1,0 +1,233 @@
+// A tea room late in the afternoon. The sun falls through lattice windows on the west, across a rosewood
+// table and a carpet; to the north a moon window looks out on plum blossom and hills.
+#include "content/environments/places/places.h"
+#include "content/environments/props/architecture.h"
+#include "content/environments/props/furniture.h"
+#include "content/environments/props/landscape.h"
+#include "content/environments/props/lanterns.h"
+#include "content/environments/props/patterns.h"
+#include "content/environments/props/plants.h"
+#include "content/environments/props/surfaces.h"
+#include "content/environments/props/tableware.h"
+#include "content/set/dimensions.h"
+
+namespace Content {
+namespace {
+
+using Base::Rgb;
+
+constexpr float FLOOR = -0.65f, CEILING = 3.3f, SILL = -0.05f;
+constexpr float WALL = 3.9f;  // From the table to each wall.
+constexpr float BAY = 2 * WALL / 4;
+constexpr float NORTH = 0, EAST = 90, SOUTH = 180, WEST = 270;
+constexpr glm::vec2 TABLE{1.0f, 0.86f}, CARPET{1.85f, 2.15f};
+constexpr glm::vec3 MOON_WINDOW{0, 0.85f, WALL};
+constexpr float MOON_RADIUS = 0.95f;
+constexpr Base::Color TIMBER = Rgb(0x5E3623), BLOSSOM = Rgb(0xFBD3DA);
+
+Climate Afternoon() {
+    return {.toSun = Bearing(-68, 27),
+            .sun = {2.9f, 2.15f, 1.3f},
+            .sunSpread = 0.0035f,
+            .skyLight = {0.5f, 0.45f, 0.41f},
+            .groundLight = {0.42f, 0.32f, 0.24f},
+            .zenith = Linear(0xB4CDD2),
+            .horizon = Linear(0xF3E7CD),
+            .sunwardHorizon = Linear(0xFFE9BC),
+            .hazeStart = 8,
+            .hazeDepth = 40};
+}
+
+Coat TableTop(glm::vec3 position, glm::vec2) {
+    static const Tones PANEL(0x7A432A, 0x3E1D14), FRAME(0x5A2E1E, 0x2C150F);
+    static const glm::vec3 INDIGO = Linear(0x2B3D58);
+    const glm::vec2 at = Plan(position), onMat = at - glm::vec2(0.81f, 0.2f);
+    const float matInset = Inset(onMat, {0.15f, 0.46f});
+    const Coat wood = FramedPanel(at, TABLE, PANEL, FRAME);
+    if (matInset < 0) return wood;
+    return Mix(wood, matInset < 0.016f ? Cloth(at, INDIGO) : BambooMat(onMat), Ramp(0, 0.003f, matInset));
+}
+
+Coat Carpet(glm::vec2 at) {
+    static const glm::vec3 FIELD = Linear(0xB09A72), INDIGO = Linear(0x2F4560), IVORY = Linear(0xCDBE98),
+                           RUST = Linear(0x96543A);
+    const float inset = Inset(at, CARPET);
+    if (inset < 0.36f) {
+        const float stripes =
+            Ramp(0.016f, 0.008f, std::min(std::abs(inset - 0.05f), std::abs(inset - 0.32f)));
+        return Cloth(at * 0.5f,
+                     glm::mix(INDIGO, IVORY, 0.8f * (stripes + FretBorder(at, CARPET - 0.105f, 0.16f))));
+    }
+    // Interlocking coins.
+    constexpr float COIN = 0.24f;
+    const glm::vec2 fromCorner(FromRepeat(at.x, COIN), FromRepeat(at.y, COIN));
+    const float rings = std::min(glm::distance(fromCorner, {COIN, 0}), glm::distance(fromCorner, {0, COIN}));
+    const float ring =
+        std::min(std::abs(glm::length(fromCorner) - COIN * 0.707f), std::abs(rings - COIN * 0.707f));
+    return Cloth(at * 0.5f, glm::mix(FIELD, RUST, inset < 0.39f ? 1 : 0.5f * Ramp(0.011f, 0.004f, ring)));
+}
+
+Coat Flooring(glm::vec3 position, glm::vec2) {
+    static const Tones BOARDS(0x8A6240, 0x4A2F1E);
+    const glm::vec2 at = Plan(position);
+    return Inset(at, CARPET) > 0 ? Carpet(at) : Floorboards({at.y, at.x}, 0.3f, BOARDS);
+}
+
+Coat Limewash(glm::vec3 at, glm::vec2) {
+    static const Tones LIME(0xDDCDAE, 0xC4B08C);
+    return Plaster({at.x + at.z, at.y}, LIME);
+}
+
+// Sunlit paper, with the blurred shadows of the trees outside.
+Coat WindowPaper(glm::vec3 at, glm::vec2) {
+    static const Tones LIT(0xFFEFC8, 0xD9B883);
+    const glm::vec2 on(at.x + at.z, at.y);
+    return {.glow = LIT.At(Ramp(0.42f, 0.68f, Fractal(on * 1.6f, 4)) * 0.6f + Ramp(1.2f, SILL, at.y) * 0.4f)};
+}
+
+// A landscape mounted on silk, on the wall that lies towards `yaw`.
+Sheet Painting(glm::vec3 centre, glm::vec2 size, float yaw) {
+    const auto pattern = [size](glm::vec3, glm::vec2 uv) -> Coat {
+        static const glm::vec3 SILK = Linear(0x6F7C6C), EDGING = Linear(0x3A2A20);
+        const glm::vec2 at = (uv - 0.5f) * size;
+        const float inset = Inset(at, size * 0.5f);
+        if (inset < 0.12f) return {inset < 0.035f ? EDGING : SILK};
+        return {InkLandscape({at.x / size.y, uv.y})};
+    };
+    return {.name = "Painting",
+            .surface = Panel(centre, size, yaw),
+            .texels = size * 200.0f,
+            .shadowTexels = 4,
+            .pattern = pattern};
+}
+
+Sheet PlasterWall(float yaw) {
+    return {.name = "Wall",
+            .role = Sheet::Role::Solid,
+            .surface = Panel({0, (SILL + CEILING) / 2, WALL}, {2 * WALL, CEILING - SILL}, yaw),
+            .texels = {320, 160},
+            .pattern = Limewash};
+}
+
+Sheet PaperWindows(float middle, float width, float yaw) {
+    return {.name = "Window paper",
+            .role = Sheet::Role::Backdrop,
+            .surface = Panel({middle, (SILL + CEILING) / 2, WALL + 0.04f}, {width, CEILING - SILL}, yaw),
+            .texels = {128, 64},
+            .pattern = WindowPaper};
+}
+
+// Posts, wainscot and a beam, as on the north side.
+Props WallFrame() {
+    Shape frame = Wainscot({2 * WALL, SILL - FLOOR}, 8).Move({0, FLOOR, 0});
+    frame.Add(Box({2 * WALL, 0.25f, 0.2f}, 0, 4).Move({0, CEILING - 0.12f, 0}));
+    for (const float x : {-WALL, -BAY, BAY})
+        frame.Add(Box({0.2f, CEILING - FLOOR, 0.24f}, 0.02f, 8).Move({x, (CEILING + FLOOR) / 2, 0}));
+    return {Finish::Timber, frame.Tint(Linear(TIMBER)).Move({0, 0, WALL})};
+}
+
+Props LatticeBay(float middle, float yaw) {
+    Shape lattice = Lattice({BAY - 0.1f, CEILING - SILL - 0.25f}, 0.6f, 0.032f).Paint(TIMBER);
+    return Props(Finish::Matt, lattice.Tint(0.7f).Move({middle, SILL + 0.04f, WALL})).Turn({0, yaw, 0});
+}
+
+Props Room() {
+    Props room = Around(4, WallFrame());
+    for (const float bay : {-1.5f, -0.5f, 0.5f, 1.5f}) room.Add(LatticeBay(bay * BAY, WEST));
+    for (const float bay : {-1.5f, 1.5f}) room.Add(LatticeBay(bay * BAY, NORTH));
+    room.Add(Finish::Timber, MoonFrame(MOON_RADIUS - 0.02f, 0.09f, 0.16f).Move(MOON_WINDOW).Paint(TIMBER));
+    return room.Add(Finish::Timber,
+                    Plane(glm::vec2(2 * WALL + 0.2f), {6, 6}).Flip().Move({0, CEILING, 0}).Paint(TIMBER));
+}
+
+Props OnTheTable() {
+    Base::Random random(12);
+    return Teapot(RED_CLAY)
+        .At({0.81f, 0, 0.44f}, 118)
+        .Add(CupOfTea(CELADON).At({0.77f, 0, 0.16f}))
+        .Add(CupOfTea(CELADON).At({0.86f, 0, 0.02f}))
+        .Add(CupOfTea(CELADON).At({0.77f, 0, -0.14f}))
+        .Add(IncenseBurner().At({-0.83f, 0, 0.58f}, 20))
+        .Add(StitchedBook(Rgb(0x30486E)).At({-0.83f, 0, 0.2f}, 8))
+        .Add(
+            PlumBough(random, 1, 0.11f, BLOSSOM).Scale(0.4f).Turn({87, 0, 0}).At({-0.78f, 0.02f, -0.42f}, -8))
+        .Move({0, TABLE_Y, 0});
+}
+
+Props Furnishings() {
+    constexpr float BACK = WALL - 0.4f, TOP = 0.62f;
+    Base::Random random(3);
+    Props north = Sideboard({2.2f, TOP - 0.1f, 0.45f}, TIMBER);
+    north.Add(LiddedJar(COBALT).Scale(0.3f).At({0.85f, TOP - 0.1f, 0}));
+    north.Add(Pine(random, false).Scale(0.2f).At({-1.45f, 0.72f, 0}))
+        .Add(Vase(CELADON).Scale(0.72f).At({-1.45f, 0, 0}));
+
+    Props east = CurioShelves(TIMBER).At({-0.95f, 0, 0}).Add(CurioShelves(TIMBER).At({0.95f, 0, 0}));
+
+    Props south = Sideboard({2.8f, TOP, 0.45f}, TIMBER);
+    south.Add(Vase(PORCELAIN).Scale(0.5f).At({1.15f, TOP, 0}));
+    south.Add(PlumBough(random, 2, 0.07f, Rgb(0xE8506A)).Scale(0.85f).At({1.15f, TOP + 0.45f, -0.02f}));
+    south.Add(LiddedJar(CELADON).Scale(0.28f).At({-1.1f, TOP, 0}));
+
+    return north.Move({0, FLOOR, BACK})
+        .Add(east.Move({0, FLOOR, BACK}).Turn({0, EAST, 0}))
+        .Add(south.Move({0, FLOOR, BACK}).Turn({0, SOUTH, 0}))
+        .Add(Around(2, Cushion(Rgb(0x8E3226)).At({0, FLOOR, 1.42f})))
+        .Add(AtCorners({2.55f, FLOOR, 3.05f}, FloorLantern(TIMBER)))
+        .Add(AtCorners({3.0f, 1.5f, 2.3f}, HangingLantern(Rgb(0xE8452A), CEILING - 1.5f)));
+}
+
+Props View() {
+    Base::Random random(8);
+    return PlumBough(random, 3, 0.05f, Rgb(0xF58CA0))
+        .Scale(2)
+        .Turn({0, 0, 62})
+        .Move({1.45f, 0.35f, WALL + 0.7f})
+        .Add(Skyline({30, -5, 9, 16, Rgb(0x5F8478)}, Afternoon()))
+        .Add(Skyline({55, -5, 17, 20, Rgb(0x7C9AA0)}, Afternoon()));
+}
+
+}  // namespace
+
+Place TeaRoom() {
+    return {
+        .climate = Afternoon(),
+        .setLighting = {.key = {Bearing(-68, 48), Rgb(0xFFE9CC), 0.85f}, .ambient = Rgb(0x908880)},
+        .sheets =
+            {
+                {.name = "Table top",
+                 .role = Sheet::Role::Solid,
+                 .surface = Rectangle(TABLE, Level(TABLE_Y)),
+                 .texels = {1024, 896},
+                 .pattern = TableTop},
+                {.name = "Floor",
+                 .surface = Expanse(WALL, 1.5f, Level(FLOOR)),
+                 .cells = {12, 12},
+                 .texels = {1280, 1280},
+                 .pattern = Flooring},
+                Painting({0, 0.95f, WALL - 0.03f}, {3.2f, 1.4f}, SOUTH),
+                {.name = "Moon wall",
+                 .role = Sheet::Role::Solid,
+                 .surface = PiercedPanel({{-BAY, SILL - 0.2f}, {BAY, CEILING}}, MOON_WINDOW, MOON_RADIUS),
+                 .cells = {48, 4},
+                 .texels = {384, 96},
+                 .pattern = Limewash},
+                PlasterWall(EAST),
+                PlasterWall(SOUTH),
+                PaperWindows(0, 2 * WALL, WEST),
+                PaperWindows(-1.5f * BAY, BAY, NORTH),
+                PaperWindows(1.5f * BAY, BAY, NORTH),
+                SkyDome(Afternoon()),
+            },
+        .furnish =
+            [] {
+                return Room()
+                    .Add(WoodenTable(TABLE, FLOOR, TIMBER))
+                    .Add(OnTheTable())
+                    .Add(Furnishings())
+                    .Add(View());
+            },
+    };
+}
+
+}  // namespace Content

@@ -1,0 +1,76 @@
+#include "content/environments/props/landscape.h"
+
+#include <cmath>
+
+#include "content/environments/props/patterns.h"
+
+namespace Content {
+
+using Platform::Vertex;
+
+Props Strew(Base::Random& random, const Strewing& strewing, const std::function<Props()>& make) {
+    constexpr float GOLDEN_ANGLE = 137.508f;  // Leaves no side bare and no side crowded.
+    Props strewn;
+    const float start = random.Range(0.0f, 360.0f);
+    for (int i = 0; i < strewing.count; ++i) {
+        const float distance = random.Range(strewing.distances.x, strewing.distances.y);
+        const glm::vec2 at = Plan(Bearing(start + GOLDEN_ANGLE * i)) * distance;
+        const float yaw = random.Range(0.0f, 360.0f);
+        if (!strewing.keepClear(at)) strewn.Add(make().At({at.x, strewing.lie(at), at.y}, yaw));
+    }
+    return strewn;
+}
+
+Props Boulder(Base::Random& random, glm::vec3 radii, Base::Color stone, Base::Color cover) {
+    constexpr int FACETS = 14;
+    Shape rock = Sphere(1.25f, radii.x > 0.2f ? 14 : 8);
+    for (int i = 0; i < FACETS; ++i) {
+        const glm::vec3 normal = Bearing(i * 137.5f, random.Range(-10.0f, 80.0f));
+        const float depth = random.Range(0.75f, 1.05f);
+        for (Vertex& vertex : rock.vertices)
+            vertex.position -= normal * std::max(0.0f, glm::dot(vertex.position, normal) - depth);
+    }
+    rock.Scale(radii).Turn({0, random.Range(0.0f, 360.0f), 0}).Smooth();
+    return {Finish::Stone, rock.Edit([&](Vertex& vertex) {
+                const float growth = vertex.normal.y + Noise(Plan(vertex.position) * 6.0f) * 0.5f;
+                vertex.color =
+                    glm::vec4(glm::mix(Linear(stone), Linear(cover), Ramp(0.8f, 1.15f, growth)), 1);
+            })};
+}
+
+Props SnowCap(glm::vec3 radii) {
+    Shape heap = Lathe({{0.9f, -0.05f}, {1, 0.2f}, {0.85f, 0.62f}, {0.48f, 0.92f}, {0, 1}}, 10);
+    heap.Edit([](Vertex& vertex) { vertex.position *= 0.88f + 0.24f * Noise(Plan(vertex.position) * 1.7f); });
+    return {Finish::Matt, heap.Scale(radii).Smooth().Tint(Snow({0, 0}).color)};
+}
+
+Props Skyline(const Hills& hills, const Climate& climate) {
+    Shape ring = Grid({360, 2}, [&](glm::vec2 uv) {
+        const glm::vec3 out = Bearing(uv.x * 360);
+        const float rise = Fractal(Plan(out) * (static_cast<float>(hills.count) / 3) + hills.distance, 4);
+        const float crest = hills.height * Ramp(0.15f, 0.95f, rise);
+        return out * hills.distance + glm::vec3(0, hills.foot + crest * uv.y, 0);
+    });
+    return {Finish::Luminous, ring.Edit([&](Vertex& vertex) {
+                const float clear = Ramp(-0.35f, 0.55f, (vertex.position.y - hills.foot) / hills.height);
+                const glm::vec3 mist = climate.HorizonTowards(glm::normalize(vertex.position));
+                vertex.color = glm::vec4(glm::mix(mist, Linear(hills.color), 0.35f + 0.65f * clear), 1);
+            })};
+}
+
+Sheet SkyDome(const Climate& climate) {
+    // The rows crowd towards the horizon, which is nearly all that the camera sees of the sky.
+    const auto dome = [](glm::vec2 uv) {
+        return Bearing(uv.x * 360, -6 + uv.y * (26 + 70 * uv.y * uv.y * uv.y)) * SKY_RADIUS;
+    };
+    return {.name = "Sky",
+            .role = Sheet::Role::Backdrop,
+            .surface = dome,
+            .cells = {32, 8},
+            .texels = {1024, 192},
+            .pattern = [climate](glm::vec3 at, glm::vec2) {
+                return Coat{.glow = climate.Sky(glm::normalize(at))};
+            }};
+}
+
+}  // namespace Content
