@@ -1,7 +1,11 @@
 #include "content/content.h"
 
+#include "content/app_common.h"
+
 namespace Content {
 
-void Register(Platform::Runtime& /*runtime*/) {}
+void Register(Platform::Runtime& runtime) {
+    RegisterAppCommon(runtime);
+}
 
 }  // namespace Content
