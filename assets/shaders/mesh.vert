@@ -46,14 +46,19 @@ void main() {
     vec3 normal = WorldNormal();
     color.rgb *= u_ambient * (0.75 + 0.25 * normal.y) + u_keyColor * Diffuse(normal, u_keyFrom) +
                  u_fillColor * Diffuse(normal, u_fillFrom);
-#endif
-#ifdef GLOSSY
+
     vec3 toEye = normalize(u_eye - position);
-    v_normal = normal;
-    v_halfway = normalize(toEye + u_keyFrom);
+    vec3 halfway = normalize(toEye + u_keyFrom);
     // Lacquer mirrors its surroundings where it is seen edge-on.
     float grazing = 1.0 - clamp(dot(normal, toEye), 0.0, 1.0);
     sheen = (u_ambient + u_fillColor) * (0.25 * u_gloss * grazing * grazing * grazing * grazing);
+#ifdef GLOSSY
+    v_normal = normal;
+    v_halfway = halfway;
+#else
+    // A satin finish spreads its highlight so wide that the vertices are enough to carry it.
+    sheen += u_keyColor * (0.4 * u_gloss * pow(max(dot(normal, halfway), 0.0), 40.0));
+#endif
 #endif
 
     float clearness = 1.0 - clamp((distance(position, u_eye) - u_haze.x) * u_haze.y, 0.0, 1.0);

@@ -25,7 +25,7 @@ constexpr int RIVER_CELLS = RIVER_CHARACTERS.size();
 constexpr int STRIP_WIDTHS = 4;
 
 MeshData BuildField() {
-    return Plane(FIELD_HALF_SIZE * 2.0f, {8, 8});
+    return Plane(FIELD_HALF_SIZE * 2.0f, {10, 10});
 }
 
 Bitmap PaintField() {
@@ -150,8 +150,8 @@ ChessSet::Part MakePart(const std::string& name, MeshData (*build)(), Bitmap (*p
 
 std::vector<ChessSet::Part> MakeBoardParts() {
     constexpr auto DECAL = Material::Blend::Decal;
-    return {MakePart("Field", BuildField, PaintField, {}),
-            MakePart("Frame", BuildFrame, PaintFrame, {.gloss = 0.7f}),
+    return {MakePart("Field", BuildField, PaintField, {.gloss = 0.3f}),
+            MakePart("Frame", BuildFrame, PaintFrame, {.gloss = 0.4f}),
             MakePart("Lines", BuildLines, PaintLine, {.blend = DECAL}),
             MakePart("River", BuildRiver, PaintRiver, {.blend = DECAL})};
 }

@@ -10,7 +10,7 @@ namespace {
 
 // In ems.
 constexpr float EXTRA_WEIGHT = 0.026f;  // The font's hairlines would vanish across the board.
-constexpr float WALL_WIDTH = 0.016f;
+constexpr float WALL_WIDTH = 0.022f;
 
 constexpr glm::vec3 LIT_EDGE(1, 0.93f, 0.76f);
 constexpr glm::vec3 SHADED_EDGE(0.1f, 0.04f, 0.01f);
@@ -43,9 +43,8 @@ glm::vec4 Carving::At(glm::vec2 uv) const {
     // Positive on the walls that face the light, which are those further from it.
     const float facing = Sample(depth, at + toLight) - Sample(depth, at - toLight);
 
-    const glm::vec4 lip =
-        facing > 0 ? glm::vec4(LIT_EDGE, 0.8f * facing) : glm::vec4(SHADED_EDGE, -0.4f * facing);
-    const glm::vec3 cut = paint * (1 + 0.7f * facing) + LIT_EDGE * (0.035f * Ramp(0.3f, 1, facing));
+    const glm::vec4 lip = facing > 0 ? glm::vec4(LIT_EDGE, facing) : glm::vec4(SHADED_EDGE, -0.55f * facing);
+    const glm::vec3 cut = paint * (0.92f + 0.85f * facing) + LIT_EDGE * (0.05f * Ramp(0.3f, 1, facing));
     return Over({cut, Sample(coverage, at)}, lip);
 }
 

@@ -40,7 +40,7 @@ struct GrainAngle {
 ChessSet::ChessSet()
     : board(MakeBoardParts()),
       body{Share<Mesh>({"Piece", BuildPieceBody}),
-           Share<Material>({.texture = Share<Texture>({"Boxwood", PaintBoxwood}), .gloss = 0.75f})},
+           Share<Material>({.texture = Share<Texture>({"Boxwood", PaintBoxwood}), .gloss = 0.85f})},
       ringMesh(Share<Mesh>({"Ring", BuildPieceRing})),
       redRing(Share<Material>({.color = Base::Rgb(RED_PAINT)})),
       blackRing(Share<Material>({.color = Base::Rgb(BLACK_PAINT)})),

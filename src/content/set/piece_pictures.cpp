@@ -20,7 +20,7 @@ constexpr char32_t FACE_DOWN = U' ';
 constexpr std::u32string_view CHARACTERS = U"士砲 象將馬車卒仕炮 相帥傌俥兵";
 static_assert(CHARACTERS.size() == FACE_COUNT);
 
-constexpr float CHARACTER_EM = 1.2f;
+constexpr float CHARACTER_EM = 1.27f;
 constexpr int FACE_PIXELS = 256;
 constexpr int BOXWOOD_PIXELS = 256;
 
@@ -33,8 +33,8 @@ glm::vec3 PaintOf(int face) {
 }
 
 glm::vec3 Boxwood(glm::vec2 at) {
-    static const glm::vec3 pale = Linear(0xFDEDC9);
-    static const glm::vec3 dark = Linear(0xD9B57C);
+    static const glm::vec3 pale = Linear(0xFBEAC4);
+    static const glm::vec3 dark = Linear(0xD8B47A);
     return glm::mix(pale, dark, WoodGrain(at * glm::vec2(0.16f, 0.13f) + glm::vec2(3.1f, 1.7f)));
 }
 

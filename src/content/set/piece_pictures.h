@@ -9,7 +9,7 @@ namespace Content {
 inline constexpr int FACE_COUNT = 16;
 inline constexpr int RED_GENERAL_FACE = 12;
 
-inline constexpr std::uint32_t RED_PAINT = 0xB5140E;
+inline constexpr std::uint32_t RED_PAINT = 0xB0130E;
 inline constexpr std::uint32_t BLACK_PAINT = 0x16191C;
 
 inline constexpr float FACE_RADIUS = 0.73f;  // A face's picture is the square round this circle.

@@ -18,6 +18,8 @@ struct Viewpoint {
     glm::mat4 view{1};
     glm::mat4 projection{1};
     Base::Color background = Base::BLACK;
+
+    bool operator==(const Viewpoint&) const = default;
 };
 
 // Shared through the runtime. A renderer fills it in for as long as it lives.

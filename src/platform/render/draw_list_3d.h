@@ -21,9 +21,13 @@ struct DrawList3D {
         glm::mat4 model{1};
         Base::Color overlay{0};    // Its alpha is how much of it covers the mesh.
         int outline = NO_OUTLINE;  // An index into `outlines`.
+
+        bool operator==(const Item&) const = default;
     };
 
     explicit DrawList3D(const SceneObject& root);
+
+    bool operator==(const DrawList3D&) const = default;
 
     Atmosphere atmosphere;
     std::vector<Item> meshes;

@@ -11,6 +11,8 @@ struct DistantLight {
     glm::vec3 from{0, 1, 0};  // Points at the light, in the world; of any length.
     Base::Color color = Base::WHITE;
     float intensity = 1;
+
+    bool operator==(const DistantLight&) const = default;
 };
 
 struct Atmosphere {
@@ -25,6 +27,8 @@ struct Atmosphere {
     float hazeStart = 3;
     float hazeEnd = 40;
     float hazeAmount = 0;
+
+    bool operator==(const Atmosphere&) const = default;
 };
 
 class Lighting : public Component, public Atmosphere {};

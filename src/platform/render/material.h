@@ -27,6 +27,8 @@ struct Material {
     float gloss = 0;  // 0 is matt, 1 is lacquer.
     bool twoSided = false;
     bool hazy = true;  // Whether the scene's haze covers it; a sky is better off without.
+
+    bool operator==(const Material&) const = default;
 };
 
 using MaterialRef = std::shared_ptr<const Material>;

@@ -1,6 +1,7 @@
 #include "platform/render/renderer.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/render/camera.h"
 #include "platform/render/capture.h"
@@ -34,10 +35,15 @@ public:
     FrameStats DrawFrame(const SceneObject& root, const Viewpoint& viewpoint, const DrawList2D& overlay,
                          glm::ivec2 size) {
         device.stats = {};
+        Shot shot{DrawList3D(root), viewpoint, size};
+        Request(shot.list);
+        // A board mostly stands still, and then the last picture serves again.
+        const bool changed = cache.HasRequests() || shot != lastShot;
         for (const DrawList2D::Batch& batch : overlay.batches) cache.Request(batch.texture);
-        DrawScene(root, viewpoint, size);
+        cache.RunRequested();
+        if (changed) DrawScene(std::move(shot));
 
-        picture.CopyToWindow();
+        if (overlay.sceneBlur < 1) picture.CopyToWindow();
         if (overlay.sceneBlur > 0) blurPass.Draw(picture, overlay.sceneBlur);
         flatPass.Draw(overlay, size);
 
@@ -47,28 +53,40 @@ public:
     }
 
     Bitmap Capture(const SceneObject& root, const Viewpoint& viewpoint, glm::ivec2 size) {
-        DrawScene(root, viewpoint, size);
+        Shot shot{DrawList3D(root), viewpoint, size};
+        Request(shot.list);
+        cache.RunRequested();
+        DrawScene(std::move(shot));
         picture.Bind();
         return ReadPixels(size);
     }
 
 private:
-    // Leaves the result in `picture`.
-    void DrawScene(const SceneObject& root, const Viewpoint& viewpoint, glm::ivec2 size) {
-        const DrawList3D list(root);
+    // Everything that a picture of the scene depends on.
+    struct Shot {
+        DrawList3D list;
+        Viewpoint viewpoint;
+        glm::ivec2 size;
+
+        bool operator==(const Shot&) const = default;
+    };
+
+    void Request(const DrawList3D& list) {
         for (const auto* items : {&list.meshes, &list.sprites}) {
             for (const DrawList3D::Item& item : *items) {
                 cache.Request(item.mesh);
                 cache.Request(item.material.texture);
             }
         }
-        cache.RunRequested();
+    }
 
-        samples.Resize(size);
-        picture.Resize(size);
+    void DrawScene(Shot shot) {
+        samples.Resize(shot.size);
+        picture.Resize(shot.size);
         samples.Bind();
-        scenePass.Draw(list, viewpoint, size);
+        scenePass.Draw(shot.list, shot.viewpoint, shot.size);
         samples.ResolveInto(picture);
+        lastShot = std::move(shot);
     }
 
     Gles::Device device;
@@ -78,6 +96,7 @@ private:
     Gles::FlatPass flatPass{device, cache};
     Gles::MultisampleTarget samples;
     Gles::TextureTarget picture;
+    std::optional<Shot> lastShot;  // What `picture` shows.
 };
 
 Renderer::Renderer(Runtime& runtime)

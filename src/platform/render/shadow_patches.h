@@ -38,6 +38,8 @@ struct ShadowPatch {
     float topBlur;
     float strength;
     float contactStrength;
+
+    bool operator==(const ShadowPatch&) const = default;
 };
 
 // Each block's shadow falls on the highest floor beneath it, and what misses that one on those further down.

@@ -28,6 +28,7 @@ public:
     // Notes a recipe that has no up-to-date copy yet. An absent texture is ignored.
     void Request(const MeshRef& mesh);
     void Request(const TextureRef& texture);
+    bool HasRequests() const { return !jobs.empty(); }
     // Runs the noted recipes, each on a thread of its own, and uploads what they made.
     void RunRequested();
 

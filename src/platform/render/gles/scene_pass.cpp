@@ -12,6 +12,9 @@ constexpr GLuint FIRST_INSTANCE_ATTRIBUTE = 4;
 constexpr float MIP_BIAS = -0.3f;
 constexpr float MIP_BIAS_WITHOUT_ANISOTROPY = -0.7f;
 
+// Up to this gloss, a highlight is worked out at the vertices only.
+constexpr float SATIN_GLOSS = 0.5f;
+
 // An outline is a solid line and a glow. Widths are fractions of the picture's shorter side.
 struct OutlineBand {
     float width;
@@ -30,7 +33,10 @@ glm::vec3 Shade(const Atmosphere& air) {
         return Radiance(light) * std::max(0.0f, glm::normalize(light.from).y);
     };
     const glm::vec3 rest = ToLinear(air.ambient) + onLevel(air.fill);
-    return glm::pow(rest / glm::max(rest + onLevel(air.key), 1e-6f), glm::vec3(1 / GAMMA));
+    const glm::vec3 shade = glm::pow(rest / glm::max(rest + onLevel(air.key), 1e-6f), glm::vec3(1 / GAMMA));
+    // Light bounced off the surroundings takes most of the blue out, and keeps shaded wood from turning
+    // olive.
+    return glm::mix(shade, shade.g * glm::vec3(1.04f, 0.98f, 0.98f), 0.75f);
 }
 
 void SetLights(const Program& program, const Atmosphere& air, float gloss) {
@@ -42,7 +48,7 @@ void SetLights(const Program& program, const Atmosphere& air, float gloss) {
     // The glossier the surface, the smaller and brighter its highlight.
     program.Set("u_gloss", gloss);
     program.Set("u_highlight", Radiance(air.key) * (0.6f * gloss * gloss));
-    program.Set("u_shininess", glm::mix(4.0f, 60.0f, gloss * gloss));
+    program.Set("u_shininess", 90 * gloss * gloss);
 }
 
 }  // namespace
@@ -90,7 +96,7 @@ const Program& ScenePass::ProgramFor(const Material& material) {
     std::string defines;
     if (material.texture) defines += "#define TEXTURED\n";
     if (lit) defines += "#define LIT\n";
-    if (lit && material.gloss > 0) defines += "#define GLOSSY\n";
+    if (lit && material.gloss > SATIN_GLOSS) defines += "#define GLOSSY\n";
     return meshPrograms
         .try_emplace(defines, device.shaderFolder, Program::Files{"placement.glsl", "mesh.vert"},
                      Program::Files{"mesh.frag"}, defines)
