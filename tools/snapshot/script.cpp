@@ -11,7 +11,7 @@
 #include "app/launch.h"
 #include "platform/render/camera.h"
 #include "platform/render/capture.h"
-#include "platform/render/draw_list_2d.h"
+#include "platform/ui/rect_transform.h"
 
 namespace Snapshot {
 namespace {
@@ -30,12 +30,15 @@ Camera& MainCamera() {
     throw std::invalid_argument("the scene has no camera");
 }
 
-// "Pause/Resume" is the first active Resume under the first active Pause.
-SceneObject& FindByPath(SceneObject& from, std::string_view path) {
-    const std::size_t slash = path.find('/');
-    SceneObject* found = from.FindNamed(path.substr(0, slash));
-    if (!found) throw std::invalid_argument(fmt::format("no active object is named \"{}\"", path));
-    return slash == std::string_view::npos ? *found : FindByPath(*found, path.substr(slash + 1));
+// "Pause/Resume" is a Resume anywhere under a Pause.
+bool Matches(const SceneObject& object, std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string_view::npos) return object.name == path;
+    if (object.name != path.substr(slash + 1)) return false;
+    for (const SceneObject* above = object.Parent(); above; above = above->Parent()) {
+        if (Matches(*above, path.substr(0, slash))) return true;
+    }
+    return false;
 }
 
 void PrintTree(const SceneObject& object, int levels, int indent = 0) {
@@ -106,8 +109,16 @@ glm::vec2 Script::Locate(std::string_view target) const {
     }
     if (commas > 1) return MainCamera().WorldToScreenPoint(ParseVector(target));
 
-    const SceneObject& object = FindByPath(runtime.scene.Root(), target);
-    return MainCamera().WorldToScreenPoint(object.WorldPosition());
+    const auto shown = runtime.ui.Elements();
+    const auto topmost =
+        std::find_if(shown.rbegin(), shown.rend(), [target](const Interface::Element& element) {
+            return element.rect && Matches(element.rect->Object(), target);
+        });
+    if (topmost != shown.rend()) return topmost->bounds.Center();
+    const SceneObject* object = runtime.scene.Root().FindNamed(target);
+    if (!object || object->Find<RectTransform>())
+        throw std::invalid_argument(fmt::format("nothing named \"{}\" is shown", target));
+    return MainCamera().WorldToScreenPoint(object->WorldPosition());
 }
 
 void Script::Shoot(std::string_view file, bool withInterface) {

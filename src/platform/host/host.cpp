@@ -6,7 +6,6 @@
 #include "platform/host/frame_pacer.h"
 #include "platform/host/input_queue.h"
 #include "platform/host/speaker.h"
-#include "platform/render/draw_list_2d.h"
 #include "platform/scene/runtime.h"
 
 namespace Platform {
@@ -56,7 +55,8 @@ void Host::Run() {
 }
 
 FrameStats Host::Draw() {
-    return renderer.Draw(DrawList2D());
+    runtime.ui.Draw(overlay);
+    return renderer.Draw(overlay);
 }
 
 }  // namespace Platform

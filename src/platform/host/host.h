@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/host/window.h"
+#include "platform/render/draw_list_2d.h"
 #include "platform/render/renderer.h"
 
 namespace Platform {
@@ -22,6 +23,7 @@ public:
 
 private:
     Runtime& runtime;
+    DrawList2D overlay;  // Kept for the sake of its memory.
 };
 
 }  // namespace Platform
