@@ -9,6 +9,7 @@
 #include "app/launch.h"
 #include "app/options.h"
 #include "content/content.h"
+#include "content/services/service_cards.h"
 #include "content/set/piece_pictures.h"
 #include "platform/host/host.h"
 #include "platform/host/system.h"
@@ -33,6 +34,7 @@ void Play(const App::Options& options, Platform::Application application) {
                                .locale = Platform::SystemLocale(),
                                .seed = options.seed ? *options.seed : std::random_device()()});
     App::Install(runtime);
+    Content::InstallOnDeviceServices(runtime);
     App::LoadScene(runtime, options.scene.value_or(std::string(Content::FIRST_SCENE)));
 
     Platform::Host host(runtime, {.title = "Sanqo", .size = options.size});

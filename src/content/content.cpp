@@ -1,11 +1,13 @@
 #include "content/content.h"
 
 #include "content/app_common.h"
+#include "content/services/service_settings.h"
 
 namespace Content {
 
 void Register(Platform::Runtime& runtime) {
     RegisterAppCommon(runtime);
+    RegisterServiceSettings(runtime);
 }
 
 }  // namespace Content

@@ -10,6 +10,7 @@
 #include "app/launch.h"
 #include "app/options.h"
 #include "content/environments/environments.h"
+#include "content/services/service_cards.h"
 #include "content/set/chess_set.h"
 #include "platform/render/camera.h"
 #include "script.h"
@@ -26,6 +27,7 @@ Options:
   --locale CODE        en unless given
   --inset L,B,R,T      the pixels that a notch and the system's bars cover
   --seed N             1 unless given
+  --services on|off    the consent form and the placeholder ads; off unless given
   --data FOLDER        the saves to use and keep; a first launch unless given
 
 Steps, done in order:
@@ -69,11 +71,9 @@ void RegisterStills(Runtime& runtime) {
 void Run(std::span<const std::string_view> words, const std::filesystem::path& scratchFolder) {
     if (words.size() % 2 != 0)
         throw std::invalid_argument("each option and step takes one value; see --help");
-    std::map<std::string_view, std::string> options{{"--size", "1280x720"},
-                                                    {"--locale", "en"},
-                                                    {"--inset", "0,0,0,0"},
-                                                    {"--seed", "1"},
-                                                    {"--data", scratchFolder}};
+    std::map<std::string_view, std::string> options{{"--size", "1280x720"}, {"--locale", "en"},
+                                                    {"--inset", "0,0,0,0"}, {"--seed", "1"},
+                                                    {"--services", "off"},  {"--data", scratchFolder}};
     for (; !words.empty() && options.contains(words[0]); words = words.subspan(2))
         options[words[0]] = words[1];
 
@@ -84,6 +84,7 @@ void Run(std::span<const std::string_view> words, const std::filesystem::path& s
     runtime.screen.insetMin = {inset[0], inset[1]};
     runtime.screen.insetMax = {inset[2], inset[3]};
     App::Install(runtime);
+    if (options["--services"] == "on") Content::InstallOnDeviceServices(runtime);
     RegisterStills(runtime);
 
     Host host(runtime, {.size = App::ParseSize(options["--size"]), .offscreen = true});

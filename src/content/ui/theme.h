@@ -20,7 +20,7 @@ inline constexpr Base::Color GOLD = Base::Rgb(0xDDB669);
 inline constexpr Base::Color OLD_GOLD = Base::Rgb(0xB08A45);  // For lines on parchment.
 
 constexpr Base::Color Faded(Base::Color color, float alpha) {
-    return {color.r, color.g, color.b, alpha};
+    return {color.x, color.y, color.z, alpha};
 }
 
 inline constexpr float CAPTION_SIZE = 19;
