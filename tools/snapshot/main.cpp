@@ -40,8 +40,8 @@ Steps, done in order:
   view YAW,PITCH,DIST  take the later pictures from there
   focus X,Y,Z          the point that the view looks at; the origin unless given
   fov DEGREES          set the camera's field of view
-  shot FILE            write a PNG
-  bare FILE            write a PNG without the interface
+  shot FILE            write a PNG, or a JPEG when the name ends in .jpg
+  bare FILE            the same without the interface
   tree LEVELS          list the names of the active objects
 )";
 

@@ -129,7 +129,8 @@ void Script::Shoot(std::string_view file, bool withInterface) {
         eye.SetWorldPosition(focus + rotation * glm::vec3(0, 0, -view->z));
     }
     const FrameStats stats = withInterface ? host.Draw() : host.renderer.Draw({});
-    SavePng(host.renderer.ReadScreen(), std::filesystem::absolute(file));
+    (file.ends_with(".jpg") ? SaveJpeg : SavePng)(host.renderer.ReadScreen(),
+                                                  std::filesystem::absolute(file));
     fmt::print("{}: {} draw calls, {} triangles\n", file, stats.drawCalls, stats.triangles);
 }
 

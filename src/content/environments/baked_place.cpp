@@ -13,6 +13,13 @@ Shape BoardStandIn() {
     return Box(size - CLEARANCE).Move({0, -BOARD_THICKNESS / 2, 0});
 }
 
+Zone ZoneOf(glm::vec3 position) {
+    constexpr float MIDDLE = 2.9f;  // A little more than the camera sees when it looks down on the board.
+    if (std::abs(position.z) > MIDDLE) return position.z > 0 ? Zone::North : Zone::South;
+    if (std::abs(position.x) > MIDDLE) return position.x > 0 ? Zone::East : Zone::West;
+    return Zone::Middle;
+}
+
 }  // namespace
 
 void BakedPlace::Furnish() {
@@ -44,14 +51,22 @@ void BakedPlace::LightProps() {
     FaceTheTable(props[Finish::Halo]);
 }
 
-Platform::MeshData BakedPlace::MeshOf(Finish finish) {
+Platform::MeshData BakedPlace::MeshOf(Finish finish, Zone zone) {
     std::call_once(lit, &BakedPlace::LightProps, this);
-    return props[finish];
+    const Shape& whole = props[finish];
+    Shape part;
+    for (auto triangle = whole.indices.begin(); triangle != whole.indices.end(); triangle += 3) {
+        if (ZoneOf(whole.vertices[*triangle].position) == zone)
+            part.indices.insert(part.indices.end(), triangle, triangle + 3);
+    }
+    if (!part.indices.empty()) part.vertices = whole.vertices;
+    return std::move(part.Prune());
 }
 
 void BakedPlace::PrepareReflections() {
+    std::call_once(lit, &BakedPlace::LightProps, this);
     for (const Finish finish : FINISHES) {
-        if (finish != Finish::Halo && finish != Finish::Unseen) reflected.Add(MeshOf(finish));
+        if (finish != Finish::Halo && finish != Finish::Unseen) reflected.Add(props[finish]);
     }
     reflections.emplace(reflected);
 }

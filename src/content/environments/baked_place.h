@@ -2,6 +2,7 @@
 // runs first does the work that all of them need, and the others wait for it.
 #pragma once
 
+#include <array>
 #include <mutex>
 #include <optional>
 
@@ -10,11 +11,15 @@
 
 namespace Content {
 
+// The props are drawn zone by zone, so that the renderer can skip those that are out of view.
+enum class Zone { Middle, North, East, South, West };
+inline constexpr std::array ZONES{Zone::Middle, Zone::North, Zone::East, Zone::South, Zone::West};
+
 class BakedPlace {
 public:
     explicit BakedPlace(Place place) : place(std::move(place)) {}
 
-    Platform::MeshData MeshOf(Finish finish);
+    Platform::MeshData MeshOf(Finish finish, Zone zone);
     Platform::Bitmap Paint(const Sheet& sheet);
 
     const Place place;

@@ -26,8 +26,9 @@ void Stage(Place place, Platform::SceneObject& parent) {
     const auto baked = std::make_shared<BakedPlace>(std::move(place));
     for (const Finish finish : FINISHES) {
         if (finish == Finish::Unseen) continue;
-        AddMesh(parent, {NameOf(finish), [baked, finish] { return baked->MeshOf(finish); }},
-                MaterialOf(finish));
+        const Platform::Material material = MaterialOf(finish);
+        for (const Zone zone : ZONES)
+            AddMesh(parent, {NameOf(finish), [=] { return baked->MeshOf(finish, zone); }}, material);
     }
     for (const Sheet& sheet : baked->place.sheets) {
         const Platform::Texture texture{sheet.name, [baked, &sheet] { return baked->Paint(sheet); }};

@@ -1,5 +1,5 @@
 // Things that furnish a place: shapes sorted by what they are made of, and the lamps that burn among them.
-// However many things a place holds, each finish is one draw call.
+// However many things a place holds, they take only a few draw calls.
 #pragma once
 
 #include <array>

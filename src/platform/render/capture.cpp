@@ -40,6 +40,22 @@ SDL_RWops StreamInto(std::string& bytes) {
     return stream;
 }
 
+void Save(const Bitmap& bitmap, const std::filesystem::path& file, int (*encode)(SDL_Surface*, SDL_RWops*)) {
+    std::vector<glm::u8vec3> rgb(bitmap.pixels.begin(), bitmap.pixels.end());
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(rgb.data(), bitmap.size.x, bitmap.size.y, 24, bitmap.size.x * 3,
+                                           SDL_PIXELFORMAT_RGB24),
+        SDL_FreeSurface);
+
+    std::string bytes;
+    SDL_RWops stream = StreamInto(bytes);
+    if (rgb.empty() || !surface || encode(surface.get(), &stream) != 0) {
+        throw std::runtime_error(
+            fmt::format("{}: {}", file.string(), rgb.empty() ? "the picture is empty" : SDL_GetError()));
+    }
+    Base::WriteFileAtomically(file, bytes);
+}
+
 }  // namespace
 
 bool RenderToCubemap(const Camera& camera, Cubemap& cubemap) {
@@ -57,19 +73,13 @@ bool RenderToCubemap(const Camera& camera, Cubemap& cubemap) {
 }
 
 void SavePng(const Bitmap& bitmap, const std::filesystem::path& file) {
-    std::vector<glm::u8vec3> rgb(bitmap.pixels.begin(), bitmap.pixels.end());
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(rgb.data(), bitmap.size.x, bitmap.size.y, 24, bitmap.size.x * 3,
-                                           SDL_PIXELFORMAT_RGB24),
-        SDL_FreeSurface);
+    Save(bitmap, file, [](SDL_Surface* surface, SDL_RWops* to) { return IMG_SavePNG_RW(surface, to, 0); });
+}
 
-    std::string png;
-    SDL_RWops stream = StreamInto(png);
-    if (rgb.empty() || !surface || IMG_SavePNG_RW(surface.get(), &stream, 0) != 0) {
-        throw std::runtime_error(
-            fmt::format("{}: {}", file.string(), rgb.empty() ? "the picture is empty" : SDL_GetError()));
-    }
-    Base::WriteFileAtomically(file, png);
+void SaveJpeg(const Bitmap& bitmap, const std::filesystem::path& file) {
+    constexpr int QUALITY = 88;
+    Save(bitmap, file,
+         [](SDL_Surface* surface, SDL_RWops* to) { return IMG_SaveJPG_RW(surface, to, 0, QUALITY); });
 }
 
 }  // namespace Platform

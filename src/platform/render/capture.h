@@ -38,5 +38,7 @@ struct Cubemap {
 
 // Writes a 24-bit PNG, without the alpha, replacing the file atomically. Throws when it cannot.
 void SavePng(const Bitmap& bitmap, const std::filesystem::path& file);
+// The same as a JPEG, which is a fraction of the size.
+void SaveJpeg(const Bitmap& bitmap, const std::filesystem::path& file);
 
 }  // namespace Platform

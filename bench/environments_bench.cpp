@@ -1,0 +1,39 @@
+// How long each environment takes to model and bake, with its recipes side by side as the renderer runs them.
+#include <benchmark/benchmark.h>
+
+#include <future>
+#include <vector>
+
+#include "content/environments/baked_place.h"
+#include "content/environments/places/places.h"
+
+namespace Content {
+namespace {
+
+void Bake(benchmark::State& state, Place (*describe)()) {
+    std::size_t triangles = 0;
+    for ([[maybe_unused]] auto round : state) {
+        BakedPlace baked(describe());
+        std::vector<std::future<Platform::Bitmap>> textures;
+        for (const Sheet& sheet : baked.place.sheets)
+            textures.push_back(std::async(std::launch::async, &BakedPlace::Paint, &baked, std::cref(sheet)));
+        triangles = 0;
+        for (const Finish finish : FINISHES) {
+            if (finish == Finish::Unseen) continue;
+            for (const Zone zone : ZONES) triangles += baked.MeshOf(finish, zone).indices.size() / 3;
+        }
+    }
+    state.counters["prop_triangles"] = static_cast<double>(triangles);
+}
+
+void OnAllCores(benchmark::internal::Benchmark* run) {
+    run->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+}
+
+BENCHMARK_CAPTURE(Bake, TeaRoom, TeaRoom)->Apply(OnAllCores);
+BENCHMARK_CAPTURE(Bake, BambooGarden, BambooGarden)->Apply(OnAllCores);
+BENCHMARK_CAPTURE(Bake, LakePavilion, LakePavilion)->Apply(OnAllCores);
+BENCHMARK_CAPTURE(Bake, SnowTerrace, SnowTerrace)->Apply(OnAllCores);
+
+}  // namespace
+}  // namespace Content
