@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/app_common.h"
+#include "content/samples/sample_scenes.h"
 #include "content/services/service_settings.h"
 
 namespace Content {
@@ -8,6 +9,7 @@ namespace Content {
 void Register(Platform::Runtime& runtime) {
     RegisterAppCommon(runtime);
     RegisterServiceSettings(runtime);
+    RegisterSampleScenes(runtime);
 }
 
 }  // namespace Content

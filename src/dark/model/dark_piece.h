@@ -10,6 +10,8 @@ namespace Darkchess::Models {
 // A face-down piece. It moves, is blocked and gives check as the kind on whose start square it was dealt.
 class DarkPiece final : public Sanqo::Core::Piece {
 public:
+    static constexpr const char* LETTER = "D";
+
     DarkPiece(Sanqo::Core::PiecePtr initAsPiece, Sanqo::Core::PiecePtr actualPiece)
         : Piece(initAsPiece->Color(), initAsPiece->MovesAs()),
           InitAsPiece(std::move(initAsPiece)),
@@ -23,7 +25,7 @@ public:
     std::optional<Sanqo::Core::PieceKind> Kind() const override { return std::nullopt; }
     const Piece& Identity() const override { return *ActualPiece; }
     std::string_view ClassName() const override { return "DarkPiece"; }
-    std::string Letter() const override { return "D"; }
+    std::string Letter() const override { return LETTER; }
     bool IsValidArea(int column, int row) const override { return InitAsPiece->IsValidArea(column, row); }
 
     const Sanqo::Core::PiecePtr InitAsPiece;

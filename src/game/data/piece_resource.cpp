@@ -6,18 +6,21 @@ namespace App::Data {
 
 using namespace Sanqo::Core;
 
-Platform::MeshRef PieceResource::GetPieceMesh(PieceEnum pieceEnum) const {
+int PieceResource::FaceSlot(PieceColor color, std::optional<PieceKind> kind) {
     constexpr std::array<int, PIECE_KIND_COUNT> BLACK_SLOT_BY_KIND{6, 5, 3, 0, 4, 1, 7};
     constexpr int RED_OFFSET = DARK_RED_PIECE_INDEX - DARK_BLACK_PIECE_INDEX;
 
+    const int slot = kind ? BLACK_SLOT_BY_KIND[static_cast<int>(*kind)] : DARK_BLACK_PIECE_INDEX;
+    return color == PieceColor::Red ? slot + RED_OFFSET : slot;
+}
+
+Platform::MeshRef PieceResource::GetPieceMesh(PieceEnum pieceEnum) const {
     const std::optional<PieceKind> kind = EnumUtils::PieceKindFromPieceEnum(pieceEnum);
-    if (!kind) return nullptr;
-    const bool red = EnumUtils::PieceColorFromPieceEnum(pieceEnum) == PieceColor::Red;
-    return PieceMeshes[BLACK_SLOT_BY_KIND[static_cast<int>(*kind)] + (red ? RED_OFFSET : 0)];
+    return kind ? PieceMeshes[FaceSlot(EnumUtils::PieceColorFromPieceEnum(pieceEnum), kind)] : nullptr;
 }
 
 Platform::MeshRef PieceResource::GetDarkPieceMesh(PieceColor color) const {
-    return PieceMeshes[color == PieceColor::Black ? DARK_BLACK_PIECE_INDEX : DARK_RED_PIECE_INDEX];
+    return PieceMeshes[FaceSlot(color, std::nullopt)];
 }
 
 }  // namespace App::Data

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "platform/audio/audio.h"
 #include "platform/motion/ease.h"
@@ -15,6 +16,9 @@ namespace App::Data {
 struct PieceResource {
     static constexpr int DARK_BLACK_PIECE_INDEX = 2;
     static constexpr int DARK_RED_PIECE_INDEX = 10;
+
+    // The place of a face in PieceMeshes. A piece of no kind lies face down.
+    static int FaceSlot(Sanqo::Core::PieceColor color, std::optional<Sanqo::Core::PieceKind> kind);
 
     // Absent for anything but the fourteen pieces.
     Platform::MeshRef GetPieceMesh(Sanqo::Core::PieceEnum pieceEnum) const;

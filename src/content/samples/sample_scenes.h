@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Platform {
+class Runtime;
+}
+
+namespace Content {
+
+// "SampleGame", "DarkSampleGame" and "EngineDemo".
+void RegisterSampleScenes(Platform::Runtime& runtime);
+
+}  // namespace Content
