@@ -58,7 +58,6 @@ void OrbitCamera::SetUp() {
     y = vertical = angles.x;
     x = horizontal = initXRotation = angles.y;
 
-    fade = &Object().Add<ScreenOverlay>();
     ShowFade();
 
     m_CurrentFOV = m_DefaultFOV = GetCamera().fieldOfView;
@@ -190,7 +189,8 @@ void OrbitCamera::FOVControl() {
 }
 
 void OrbitCamera::ShowFade() {
-    fade->color = {glm::vec3(FadeColor), isSwitchingTarget || FadeOnStart ? Clamp01(FadeAlpha) : 0};
+    if (isSwitchingTarget || (FadeOnStart && FadeAlpha > 0))
+        runtime.ui.DrawOverlay({glm::vec3(FadeColor), Clamp01(FadeAlpha)});
 }
 
 void OrbitCamera::SetTarget(Handle<SceneObject> newTarget) {

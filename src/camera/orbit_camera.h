@@ -11,7 +11,6 @@
 #include "camera/orbit_camera_base.h"
 #include "platform/motion/curve.h"
 #include "platform/physics/physics.h"
-#include "platform/render/screen_overlay.h"
 
 namespace Orbit {
 
@@ -179,7 +178,6 @@ private:
     bool isDetectingHit = false;
     float LastDistance = 0;  // The wanted radius before the obstacle came.
 
-    Platform::Handle<Platform::ScreenOverlay> fade;
     float FadeAlpha = 1;
     bool isSwitchingTarget = false;
     Platform::RoutineHandle targetChange;

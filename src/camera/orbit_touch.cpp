@@ -14,7 +14,8 @@ void OrbitTouch::ControlInput() {
     for (const Touch& touch : runtime.input.Touches()) {
         if (touch.phase == TouchPhase::Began) OnPointerDown(touch);
         if (touch.phase == TouchPhase::Moved) OnDrag(touch);
-        if (touch.phase == TouchPhase::Ended) OnPointerUp(touch);
+        // A cancelled finger never ends, and its number may never come round again.
+        if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) OnPointerUp(touch);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/app_common.h"
+#include "content/game/game_scene.h"
 #include "content/samples/sample_scenes.h"
 #include "content/services/service_settings.h"
 
@@ -10,6 +11,7 @@ void Register(Platform::Runtime& runtime) {
     RegisterAppCommon(runtime);
     RegisterServiceSettings(runtime);
     RegisterSampleScenes(runtime);
+    RegisterGameScenes(runtime);
 }
 
 }  // namespace Content

@@ -37,6 +37,8 @@ public:
 
     void SetStrength(Core::PieceColor color, int strength) override;
     int ActiveColorStrength() const;
+    // Every move since StartFullFen.
+    const std::vector<std::string>& Moves() const { return moves; }
     // Works out whose turn it is after `moves`, separated by blanks, have been played from the start
     // position.
     void UpdateActiveColor(std::string_view moves);

@@ -30,6 +30,7 @@ void RuntimeTest::Step(float seconds) {
     runtime->Step(seconds, hand);
     hand.mouseDelta = glm::vec2(0);
     hand.wheel = 0;
+    AfterStep();
 }
 
 void RuntimeTest::Run(float seconds) {

@@ -31,6 +31,7 @@ protected:
 
     // One frame with `hand` as its input.
     void Step(float seconds = FRAME);
+    virtual void AfterStep() {}
     void Run(float seconds);
     // Steps until `done` holds; false when it still does not after `limit` seconds.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& done, float limit = 30);

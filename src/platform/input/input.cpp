@@ -38,12 +38,11 @@ bool Input::Holds(const InputFrame& frame, int button) {
 }
 
 float Input::Axis(std::string_view name) const {
-    constexpr float SENSITIVITY = 0.1f;
     const auto either = [this](Key one, Key other) { return IsHeld(one) || IsHeld(other) ? 1.0f : 0.0f; };
 
-    if (name == "Mouse X") return now.mouseDelta.x * SENSITIVITY;
-    if (name == "Mouse Y") return now.mouseDelta.y * SENSITIVITY;
-    if (name == "Mouse ScrollWheel") return now.wheel * SENSITIVITY;
+    if (name == "Mouse X") return now.mouseDelta.x * AXIS_SCALE;
+    if (name == "Mouse Y") return now.mouseDelta.y * AXIS_SCALE;
+    if (name == "Mouse ScrollWheel") return now.wheel * AXIS_SCALE;
     if (name == "Horizontal") return either(Key::Right, Key::D) - either(Key::Left, Key::A);
     if (name == "Vertical") return either(Key::Up, Key::W) - either(Key::Down, Key::S);
     throw std::out_of_range(fmt::format("no input axis \"{}\"", name));

@@ -57,6 +57,8 @@ struct Touch {
 
 class Input {
 public:
+    static constexpr float AXIS_SCALE = 0.1f;  // What one pixel or notch comes to on a mouse axis.
+
     bool cursorLocked = false;  // Asks the host to hide the cursor and hold it in place.
 
     void Advance(const InputFrame& frame);

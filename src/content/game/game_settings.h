@@ -1,0 +1,40 @@
+// The settings assets of the game scene: their tunable values from assets/data, and their meshes and clips.
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+namespace Platform {
+class Runtime;
+}
+
+namespace Content {
+
+// The game camera's lens, limits and controls; its views are in CameraData. Pairs of limits are (lowest,
+// highest). One for the run: runtime.Shared<CameraRig>().
+struct CameraRig {
+    // The camera aims this far under the board's centre. Perspective makes the near half of the table the
+    // larger, and aiming low centres the whole on the screen from every side.
+    float targetDepth = 0;
+    float fieldOfView = 0;
+    float minAspect = 0;
+
+    glm::vec2 pitchLimits{0};
+    glm::vec2 distanceLimits{0};
+    float followRate = 0;  // How briskly the camera follows a gesture.
+    float mouseDegreesPerPixel = 0;
+    float wheelDistancePerNotch = 0;
+    glm::vec2 touchDegreesPerFrame{0};
+    float touchMinPixelsPerFrame = 0;
+    float pinchDistancePerPixel = 0;
+
+    float shakeSeconds = 0;
+    glm::vec3 shakeStrength{0};
+    int shakeVibrato = 0;
+};
+
+// Fills in CameraRig, CameraData, GameState, GameSounds and PieceResource. Throws AssetError for values
+// that make no sense, such as limits that would let the camera into the scenery.
+void RegisterGameSettings(Platform::Runtime& runtime);
+
+}  // namespace Content
