@@ -173,6 +173,7 @@ void DressConfirmation(SceneObject& object) {
         pose(t);
         group.interactable = t >= 1;
     };
+    open(0);
     object.Add<Animator>()
         .AddState({std::string(PopupConfirm::SHOW_STATE), PANEL_SECONDS, open, [&popup] { popup.OnShown(); }})
         .AddState({std::string(PopupConfirm::HIDE_STATE), CLOSE_SECONDS, [pose](float t) { pose(1 - t); },
