@@ -31,7 +31,7 @@ float TimberShade(glm::vec2 uv) {
 }
 
 float StoneShade(glm::vec2 uv) {
-    return 0.5f + 0.42f * Fractal(Folded(uv) * 14.0f, 4) + 0.2f * Noise(Folded(uv) * 150.0f);
+    return 0.32f + 0.62f * Fractal(Folded(uv) * 12.0f, 5) + 0.3f * Noise(Folded(uv) * 130.0f);
 }
 
 float CaneShade(glm::vec2 uv) {
@@ -88,6 +88,16 @@ Shape Halo(glm::vec3 color, float radius) {
         vertex.color = glm::vec4(color, nearness * nearness);
         vertex.uv = glm::vec2(vertex.position.x, vertex.position.z) * radius;
         vertex.position = glm::vec3(0);
+    });
+}
+
+Shape Wisp(const std::vector<glm::vec3>& path, glm::vec2 halfWidths, glm::vec3 color) {
+    const int pieces = static_cast<int>(path.size()) - 1;
+    return Plane({1, 1}, {2, pieces}).Edit([&](Platform::Vertex& vertex) {
+        const float across = 2 * vertex.uv.x - 1, along = vertex.uv.y;
+        vertex.position = path[std::lround(along * pieces)];
+        vertex.color = glm::vec4(color, (1 - std::abs(across)) * Ramp(0, 0.1f, along) * Ramp(1, 0.3f, along));
+        vertex.uv = {across * glm::mix(halfWidths.x, halfWidths.y, along), 0};
     });
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "content/modelling/props.h"
 #include "platform/render/material.h"
@@ -16,6 +17,8 @@ Shape ProjectTexture(const Shape& shape);
 
 // A round glow about the origin. It is a point until FaceTheTable opens it, wherever it has come to stand.
 Shape Halo(glm::vec3 color, float radius);
+// Likewise a soft streak along a path that fades at both ends, for smoke or a shaft of sunlight.
+Shape Wisp(const std::vector<glm::vec3>& path, glm::vec2 halfWidths, glm::vec3 color);
 void FaceTheTable(Shape& halos);
 
 }  // namespace Content

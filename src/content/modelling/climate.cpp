@@ -39,7 +39,7 @@ glm::vec3 Climate::Sky(glm::vec3 direction) const {
     color = glm::mix(color, glm::mix(clouds, low, 0.4f), cloud * Ramp(0.01f, 0.08f, height));
 
     const float fromSun = 1 - glm::dot(direction, toSun);
-    const float glare = 0.3f / (1 + fromSun * 260) + Ramp(0.00034f, 0.00022f, fromSun) * 3;
+    const float glare = 0.3f / (1 + fromSun * 260) + 0.6f / (1 + fromSun * 2500);
     return RollOff(color + glm::mix(sun, sunwardHorizon, 0.5f) * glare);
 }
 

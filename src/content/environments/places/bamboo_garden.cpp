@@ -1,5 +1,6 @@
 // A clearing in a bamboo grove on a misty morning. The sun comes through the leaves on to a round stone table
 // and mossy paving; stepping stones lead north to a moon gate in a white wall.
+#include "content/environments/finishes.h"
 #include "content/environments/places/places.h"
 #include "content/environments/props/architecture.h"
 #include "content/environments/props/furniture.h"
@@ -18,28 +19,28 @@ using Base::Random;
 using Base::Rgb;
 
 constexpr float GROUND = -0.66f, TABLE_RADIUS = 1.09f;
-constexpr float PAVING_RADIUS = 2.45f, CLEARING_RADIUS = 3, GROVE_RADIUS = 24;
-constexpr float WALL_Z = 6.4f, WALL_HALF_LENGTH = 4.6f, WALL_TOP = 1.75f;
+constexpr float PAVING_RADIUS = 2.45f, CLEARING_RADIUS = 2.9f, GROVE_RADIUS = 24;
+constexpr float WALL_Z = 6.4f, WALL_HALF_LENGTH = 4.6f, WALL_TOP = 1.6f;
 constexpr glm::vec3 GATE{0, 0.36f, WALL_Z};
 constexpr float GATE_RADIUS = 1.08f;
 constexpr Base::Color STONE = Rgb(0xA9AB9F), MOSS = Rgb(0x6C8A38);
 
 Climate MistyMorning() {
     return {.toSun = Bearing(105, 50),
-            .sun = {1.7f, 1.5f, 1.0f},
-            .sunSpread = 0.004f,
-            .skyLight = {0.46f, 0.56f, 0.52f},
+            .sun = {2.1f, 1.8f, 1.2f},
+            .sunSpread = 0.003f,
+            .skyLight = {0.42f, 0.5f, 0.52f},
             .groundLight = {0.2f, 0.26f, 0.14f},
             .zenith = Linear(0xE4F0DC),
-            .horizon = Linear(0xB2CDA8),
+            .horizon = Linear(0xAECBB0),
             .sunwardHorizon = Linear(0xF2F3C2),
-            .hazeStart = 3.5f,
+            .hazeStart = 4.5f,
             .hazeDepth = 8};
 }
 
 float Banks(glm::vec2 at) {
     const float fromClearing =
-        Ramp(CLEARING_RADIUS + 0.4f, 7, glm::length(at)) * Ramp(0.8f, 3.5f, std::abs(at.x));
+        Ramp(CLEARING_RADIUS * 1.4f, 7.5f, glm::length(at)) * Ramp(0.8f, 3.5f, std::abs(at.x));
     return GROUND - 0.004f + fromClearing * 0.7f * Noise(at * 0.35f);
 }
 
@@ -53,7 +54,7 @@ bool OnPathOrWall(glm::vec2 at) {
 }
 
 Coat TableTop(glm::vec3 position, glm::vec2) {
-    static const Tones GREY(0x8D938A, 0x4A524E);
+    static const Tones GREY(0x8C8D88, 0x464B4C);
     constexpr float BAND = 0.07f, BAND_RADIUS = TABLE_RADIUS - 0.115f, KEYS_PER_RADIAN = 80 / 6.2832f * 8 / 7;
     const glm::vec2 at = Plan(position);
     const float across = glm::length(at) - BAND_RADIUS;
@@ -68,7 +69,7 @@ Coat TableTop(glm::vec3 position, glm::vec2) {
 }
 
 Coat Ground(glm::vec3 position, glm::vec2) {
-    static const Tones FLAGS(0xA9A897, 0x62675F);
+    static const Tones FLAGS(0x96948A, 0x555A58);
     const glm::vec2 at = Plan(position);
     const float bare = std::max(Ramp(PAVING_RADIUS + 0.45f, PAVING_RADIUS - 0.6f, glm::length(at)),
                                 Ramp(0.85f, 0.2f, FromPath(at)));
@@ -84,9 +85,11 @@ Coat Ground(glm::vec3 position, glm::vec2) {
 }
 
 Coat Whitewash(glm::vec3 at, glm::vec2) {
-    static const Tones LIME(0xEEEDE2, 0xC9CDC0), DAMP(0x9AA388, 0x5D6B50);
+    static const Tones LIME(0xFFF8EE, 0xE2DED4), DAMP(0x9AA388, 0x5D6B50);
     const float damp = Ramp(0.9f, -0.3f, at.y - GROUND + Fractal({at.x * 5, at.y}, 3) - 0.5f);
-    return Mix(Plaster(at, LIME), Plaster(at, DAMP), damp * 0.8f);
+    Coat coat = Mix(Plaster(at, LIME), Plaster(at, DAMP), damp * 0.8f);
+    coat.glow = coat.color * glm::vec3(0.25f, 0.2f, 0.18f);  // The sunlit clearing shines on it.
+    return coat;
 }
 
 // The grove beyond the modelled culms: pale stems, fading into the mist.
@@ -118,15 +121,26 @@ Props FallenLeaf(Random& random) {
 
 // Boughs that reach over the clearing, above all that the camera sees. Only their shadows matter.
 Props Canopy(Random& random) {
-    const glm::vec3 overhead = MistyMorning().toSun * 4.2f;
-    const auto spray = [&] { return Props(Finish::Unseen, BambooSpray(random).Scale(0.95f)); };
-    const auto gaps = [](glm::vec2 at) { return Noise(at * 1.1f + 3.0f) < 0.38f; };
-    return Strew(random, {330, {0.9f, 4.2f}, Level(0), gaps}, spray).Move(overhead);
+    const auto spray = [&] { return Props(Finish::Unseen, BambooSpray(random).Scale(0.8f)); };
+    const auto gaps = [](glm::vec2 at) { return Noise(at * 1.3f + 3.0f) < 0.3f; };
+    return Strew(random, {420, {0.75f, 4.2f}, Level(0), gaps}, spray).Move(MistyMorning().toSun * 3.6f);
+}
+
+Props Sunbeams(Random& random) {
+    const auto beam = [&](glm::vec3 foot) {
+        std::vector<glm::vec3> path;
+        for (int i = 0; i <= 6; ++i) path.push_back(foot + MistyMorning().toSun * (1.2f * i));
+        return Wisp(path, glm::vec2(random.Range(0.2f, 0.5f)), {0.022f, 0.019f, 0.008f});
+    };
+    Props beams;
+    for (const float bearing : {-48, -33, -21, 14, 150, 172, 196, 222})
+        beams.Add(Finish::Halo, beam(Bearing(bearing) * random.Range(5.0f, 6.0f) + glm::vec3(0, GROUND, 0)));
+    return beams;
 }
 
 Props Grove(Random& random) {
     const auto clump = [&] {
-        return Strew(random, {5, {0.12f, 0.5f}, Level(0)}, [&] { return Bamboo(random, 4); });
+        return Strew(random, {5, {0.12f, 0.5f}, Level(0)}, [&] { return Bamboo(random, 5); });
     };
     return Strew(random, {15, {3.9f, 5.4f}, Banks, OnPathOrWall}, clump)
         .Add(Strew(random, {110, {5.5f, 13}, Banks, OnPathOrWall}, [&] { return Bamboo(random, 2); }));
@@ -169,6 +183,7 @@ Props Garden() {
     garden.Add(Finish::Stone, MoonFrame(GATE_RADIUS - 0.02f, 0.13f, 0.3f).Move(GATE).Paint(Rgb(0x7E868A)));
     garden.Add(Canopy(random));
     garden.Add(Grove(random));
+    garden.Add(Sunbeams(random));
     return garden.Add(Undergrowth(random));
 }
 
@@ -187,8 +202,7 @@ Place BambooGarden() {
                  .texels = {1024, 1024},
                  .pattern = TableTop},
                 {.name = "Clearing",
-                 .surface = Disc(CLEARING_RADIUS, GROUND),
-                 .cells = {12, 12},
+                 .surface = Rectangle(glm::vec2(CLEARING_RADIUS), Level(GROUND)),
                  .texels = {1280, 1280},
                  .pattern = Ground},
                 {.name = "Wall",

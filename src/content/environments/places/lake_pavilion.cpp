@@ -18,12 +18,12 @@ using Base::Random;
 using Base::Rgb;
 
 constexpr float DECK_Y = -0.62f, WATER = -0.92f, EAVES = 2.75f;
-constexpr glm::vec2 TABLE{0.93f, 0.84f}, DECK{1.42f, 2.65f};
+constexpr glm::vec2 TABLE{0.94f, 0.84f}, DECK{1.24f, 2.65f};
 constexpr float WALK_HALF_WIDTH = 0.6f, WALK_END = -11;  // The boardwalk runs south, to an island.
-constexpr Base::Color LACQUER = Rgb(0x9A2F22), SILK = Rgb(0xFF5A26);
+constexpr Base::Color LACQUER = Rgb(0x8E3428), SILK = Rgb(0xFF5A26);
 
 Climate Dusk() {
-    return {.toSun = Bearing(-24, 5.5f),
+    return {.toSun = Bearing(-22, 4.6f),
             .sun = {1.5f, 0.62f, 0.26f},
             .sunSpread = 0.03f,
             .skyLight = {0.36f, 0.34f, 0.52f},
@@ -34,18 +34,18 @@ Climate Dusk() {
             .clouds = Linear(0xE88A86),
             .cloudCover = 0.5f,
             .hazeStart = 6,
-            .hazeDepth = 55};
+            .hazeDepth = 75};
 }
 
-// Black lacquer, worn through to the red beneath, with a border in gold.
+// Blue-black lacquer, with waves and a border in gold.
 Coat TableTop(glm::vec3 position, glm::vec2) {
-    static const Tones WORN(0x5A241C, 0x261416), GOLD(0xE0B45E, 0x9A7030);
+    static const Tones INK(0x22343C, 0x141E26), GOLD(0xD8B060, 0x94703A);
     const glm::vec2 at = Plan(position);
     const float inset = Inset(at, TABLE);
-    const float gilding =
-        FretBorder(at, TABLE - 0.034f, 0.046f) + Line(inset - 0.018f, 0.005f) + Line(inset - 0.096f, 0.003f);
-    const Coat lacquer{WORN.At(WoodGrain({at.y, at.x}) * 0.6f + Fractal(at * 2.5f, 3) * 0.8f - 0.05f)};
-    return gilding > 0 ? Mix(lacquer, {GOLD.At(Noise(at * 14.0f))}, gilding) : lacquer;
+    const float border =
+        FretBorder(at, TABLE - 0.03f, 0.04f) + Line(inset - 0.016f, 0.004f) + Line(inset - 0.084f, 0.003f);
+    const float waves = inset > 0.084f ? 0.16f * Ramp(0.36f, 0.08f, inset) * WaveCrests(at / 0.13f) : 0;
+    return {glm::mix(INK.At(Fractal(at * 2.5f, 3)), GOLD.At(Noise(at * 14.0f)), border + waves)};
 }
 
 Coat Decking(glm::vec3 position, glm::vec2) {
@@ -61,17 +61,18 @@ Coat Water(glm::vec3 position, glm::vec2) {
     const glm::vec2 seen = at / distance * (5 + 5.5f * std::log(distance));
     const float ripples = Noise(seen * 0.9f) + 0.3f * Noise(seen * 2.6f);
     const float rings = Noise({38 / std::sqrt(distance) * 2.5f + ripples * 3, ripples * 2});
-    return {DEPTHS, (ripples * 0.006f + rings * 0.0011f * distance) * std::min(distance, 5.0f) * 0.4f};
+    return {DEPTHS, (ripples * 0.004f + rings * 0.0005f * std::min(distance, 12.0f)) *
+                        std::min(distance, 4.0f) * 0.4f};
 }
 
 Props Boardwalk() {
     constexpr float LENGTH = -WALK_END - DECK.y;
-    const Props rail = LatticeRailing(LENGTH, 8, 0.32f, LACQUER).At({WALK_HALF_WIDTH, 0, 0}, 90);
+    const Props rail = LatticeRailing(LENGTH, 5, 0.32f, LACQUER).At({WALK_HALF_WIDTH, 0, 0}, 90);
     return Around(2, rail).Move({0, DECK_Y, WALK_END + LENGTH / 2});
 }
 
 Props OurPavilion() {
-    constexpr float RAIL = 0.32f;
+    constexpr float RAIL = 0.27f;
     const glm::vec2 posts = DECK - 0.08f;
     Props pavilion = AtCorners({posts.x, DECK_Y, posts.y}, Column(EAVES - DECK_Y, LACQUER));
     pavilion.Add(Around(2, LatticeRailing(2 * posts.y, 6, RAIL, LACQUER).At({posts.x, DECK_Y, 0}, 90)));
@@ -109,23 +110,23 @@ Props OnTheTable() {
 
 Props LotusBeds(Random& random) {
     const auto built = [](glm::vec2 at) {
-        return Inset(at, DECK + 0.24f) > 0 || (at.y < 0 && std::abs(at.x) < WALK_HALF_WIDTH + 0.3f);
+        return Inset(at, DECK + 0.2f) > 0 || (at.y < 0 && std::abs(at.x) < WALK_HALF_WIDTH + 0.3f);
     };
     const auto openWater = [&](glm::vec2 at) {
-        return built(at) || Noise(at * 0.55f + 7.0f) < 0.3f + 0.035f * glm::length(at);
+        return built(at) || Noise(at * 0.8f + 7.0f) < 0.12f + 0.075f * glm::length(at);
     };
     const auto leaf = [&] {
         const float radius = random.Range(0.13f, 0.27f);
         return LotusLeaf(random, radius,
                          random.Chance(0.4f) ? random.Range(0.1f, 0.3f) : random.Range(0.01f, 0.03f));
     };
-    Props beds = Strew(random, {300, {1.7f, 6.5f}, Level(WATER), openWater}, leaf);
+    Props beds = Strew(random, {270, {1.6f, 6.0f}, Level(WATER), openWater}, leaf);
     beds.Add(Strew(random, {36, {2, 6}, Level(WATER), openWater},
                    [&] { return LotusFlower(random.Range(0.25f, 0.45f)); }));
     beds.Add(Strew(random, {16, {3, 10}, Level(WATER), built}, FloatingLantern));
-    beds.Add(LotusFlower(0.36f).At({-1.85f, WATER, 1.3f})).Add(LotusFlower(0.3f).At({2.1f, WATER, 1.85f}));
-    return beds.Add(FloatingLantern().At({1.9f, WATER, 1.1f}))
-        .Add(FloatingLantern().At({-2.15f, WATER, 2.0f}));
+    beds.Add(LotusFlower(0.36f).At({-1.68f, WATER, 0.95f})).Add(LotusFlower(0.3f).At({1.85f, WATER, 1.45f}));
+    return beds.Add(FloatingLantern().At({1.78f, WATER + 0.03f, 0.75f}))
+        .Add(FloatingLantern().At({-2.0f, WATER + 0.03f, 1.6f}));
 }
 
 Props Island(Random& random, glm::vec3 radii) {
@@ -136,17 +137,18 @@ Props FarShores(Random& random) {
     const auto afloat = [](float bearing, float distance) {
         return Bearing(bearing) * distance + glm::vec3(0, WATER, 0);
     };
-    Props shores = ArchBridge(Rgb(0xC9C2BC)).At(afloat(12, 19), 8);
-    shores.Add(Island(random, {4.5f, 1.3f, 4.5f})
-                   .Add(Pagoda(5, ROOF_TILE).Scale(0.95f).Move({0, 0.9f, 0}))
-                   .At(afloat(31, 29), 20));
+    Props shores = SunDisc(Dusk());
+    shores.Add(ArchBridge(Rgb(0xC9C2BC)).At(afloat(9, 19), 8));
+    shores.Add(Island(random, {4.5f, 1.0f, 4.5f})
+                   .Add(Pagoda(5, ROOF_TILE).Move({0, 0.7f, 0}))
+                   .At(afloat(30, 34), 20));
     shores.Add(
         Island(random, {2.6f, 0.4f, 2.6f}).Add(Pavilion(ROOF_TILE).Move({0, 0.2f, 0})).At(afloat(-72, 15)));
     shores.Add(Island(random, {3.4f, 0.3f, 3.4f})
                    .Add(Pavilion(ROOF_TILE).Scale(1.2f))
                    .At({0, WATER, WALK_END - 1.6f}));
     for (const glm::vec2 place :
-         {glm::vec2(-4, 20), {27, 19}, {-84, 14}, {75, 12}, {98, 15}, {160, 13}, {-158, 13.5f}, {-122, 19}}) {
+         {glm::vec2(-7, 20), {41, 19}, {-84, 14}, {75, 12}, {98, 15}, {160, 13}, {-158, 13.5f}, {-122, 19}}) {
         Props islet = Island(random, {1.7f, 0.35f, 1.4f});
         shores.Add(islet.Add(Willow(random)).At(afloat(place.x, place.y), place.x * 7));
     }
@@ -158,8 +160,8 @@ Props FarShores(Random& random) {
 Props Lake() {
     Random random(4);
     Props lake =
-        OurPavilion().Add(Boardwalk()).Add(WoodenTable(TABLE, DECK_Y, Rgb(0x6A241C))).Add(OnTheTable());
-    lake.Add(Around(2, DrumStool(Finish::Glazed, Rgb(0x4F7F7C)).At({0, DECK_Y, 1.4f})));
+        OurPavilion().Add(Boardwalk()).Add(WoodenTable(TABLE, DECK_Y, Rgb(0x5A2620))).Add(OnTheTable());
+    lake.Add(Around(2, DrumStool(Finish::Glazed, Rgb(0x3A5C60)).At({0, DECK_Y, 1.4f})));
     lake.Add(LotusBeds(random));
     return lake.Add(FarShores(random));
 }

@@ -18,33 +18,33 @@ namespace {
 using Base::Random;
 using Base::Rgb;
 
-constexpr float TERRACE_Y = -0.66f, TERRACE = 3.4f, CLOUD_Y = -7;
-constexpr glm::vec2 TABLE{1.02f, 0.9f};
-constexpr Base::Color MARBLE = Rgb(0xC9C8C6), CRAG = Rgb(0x666A76), SNOW = Rgb(0xFAFCFF),
+constexpr float TERRACE_Y = -0.66f, TERRACE = 3.4f, CLOUD_Y = -7, OVERHANG = 0.035f;
+constexpr glm::vec2 TABLE{1.02f, 0.94f};
+constexpr Base::Color MARBLE = Rgb(0xC9C8C6), CRAG = Rgb(0x84858C), SNOW = Rgb(0xFAFCFF),
                       PLUM = Rgb(0xE23A52);
 
 Climate WinterMorning() {
-    return {.toSun = Bearing(78, 23),
-            .sun = {1.45f, 1.08f, 0.68f},
+    return {.toSun = Bearing(98, 24),
+            .sun = {1.6f, 1.08f, 0.6f},
             .sunSpread = 0.008f,
-            .skyLight = {0.4f, 0.5f, 0.7f},
+            .skyLight = {0.34f, 0.44f, 0.64f},
             .groundLight = {0.42f, 0.44f, 0.52f},
-            .zenith = Linear(0x6E9CD6),
-            .horizon = Linear(0xD5DFF0),
-            .sunwardHorizon = Linear(0xFFE6CC),
+            .zenith = Linear(0x5A8CD0),
+            .horizon = Linear(0xC6D6F0),
+            .sunwardHorizon = Linear(0xFFDDBE),
             .clouds = Linear(0xFFF6F0),
             .cloudCover = 0.3f,
             .hazeStart = 7,
-            .hazeDepth = 75};
+            .hazeDepth = 85};
 }
 
 // Snow lies on a surface where `depth` is above 0, and thins out to a dusting beside that.
 Coat SnowedOn(const Coat& bare, glm::vec2 at, float depth) {
-    const float crumbs = Noise(at * 150.0f) - 0.5f;
+    const float crumbs = Noise(at * 260.0f) - 0.5f;
     Coat snow = Snow(at);
-    snow.relief = snow.relief * Ramp(0, 0.5f, depth) + 0.014f * Ramp(-0.05f, 0.3f, depth);
-    const float dusting = 0.22f * Ramp(-0.5f, 0, depth + crumbs * 0.5f);
-    return Mix(bare, snow, std::max(dusting * dusting * 3, Ramp(-0.04f, 0.1f, depth + crumbs * 0.14f)));
+    snow.relief = snow.relief * Ramp(0, 0.5f, depth) + 0.012f * Ramp(-0.05f, 0.3f, depth);
+    const float dusting = Ramp(-0.7f, 0.1f, depth + crumbs * 0.25f);
+    return Mix(bare, snow, std::max(0.16f * dusting * dusting, Ramp(-0.05f, 0.1f, depth + crumbs * 0.08f)));
 }
 
 // How far a point of the table lies outside the part that has been swept.
@@ -58,14 +58,29 @@ float Unswept(glm::vec2 at) {
 }
 
 float SnowOnTable(glm::vec2 at) {
-    const float clearOfTheGame = Ramp(0.03f, 0.12f, -Inset(at, {TABLE_HALF_WIDTH, TABLE_HALF_LENGTH}));
-    return TABLE_Y + 0.03f * Ramp(0, 0.12f, Unswept(at)) * Ramp(0, 0.05f, Inset(at, TABLE)) * clearOfTheGame;
+    const float clearOfTheGame = Ramp(0.05f, 0.12f, -Inset(at, {TABLE_HALF_WIDTH, TABLE_HALF_LENGTH}));
+    const float depth = (0.028f + 0.025f * Noise(at * 4.0f)) *
+                        std::max(Ramp(0, 0.12f, Unswept(at)), Ramp(0.1f, 0.03f, Inset(at, TABLE)));
+    const float curl = Base::Clamp01((0.03f - Inset(at, TABLE)) / (0.03f + OVERHANG));
+    return TABLE_Y + depth * clearOfTheGame -
+           curl * curl * curl * (depth + 0.015f + 0.03f * Noise(at * 7.0f));
+}
+
+// Its cells crowd towards the edge, where the snow curls over.
+glm::vec3 SnowyTable(glm::vec2 uv) {
+    const glm::vec2 even = uv * 2.0f - 1.0f;
+    const glm::vec2 at = even * (1.45f - 0.45f * even * even) * (TABLE + OVERHANG);
+    return {at.x, SnowOnTable(at), at.y};
 }
 
 Coat TableTop(glm::vec3 position, glm::vec2) {
-    static const Tones SLATE(0x6B7078, 0x363A44);
+    static const Tones SLATE(0x5E6268, 0x2E323A);
     const glm::vec2 at = Plan(position);
-    return SnowedOn(Granite(at, SLATE), at, Unswept(at) * 5 + (Fractal(at * 9.0f, 4) - 0.5f) * 0.7f);
+    const float fromBroom = glm::distance(at, {0.3f, -2.2f});
+    const float broomMarks = Noise({fromBroom * 75, at.x * 3}) * Noise({fromBroom * 7, at.x * 2});
+    const float outside = std::max(Unswept(at), 0.09f - Inset(at, TABLE));
+    const float depth = outside * 5 + (Fractal(at * 8.0f, 3) - 0.5f) * 0.55f + broomMarks * 0.4f - 0.1f;
+    return SnowedOn(Granite(at, SLATE), at, depth);
 }
 
 // A line of footprints from the temple door, round the east of the table to the north balustrade.
@@ -100,38 +115,42 @@ float Mountainside(glm::vec2 at) {
            std::min(beyond, 1.5f) * (Fractal(at * 0.5f, 2) - 0.5f);
 }
 
-Coat SnowAndRock(glm::vec2 at, float scale) {
-    static const Tones ROCK(0x7A7C8A, 0x3E4456);
-    const float crags = Ridges(at / scale, 5);
-    return {glm::mix(Snow(at).color, ROCK.At(Noise(at * 9.0f / scale)), Ramp(0.52f, 0.44f, crags)),
-            crags * scale * 0.55f};
+// Dark ribs of rock run down between the snowfields; `scale` is the width of one.
+Coat SnowAndRock(glm::vec3 position, float scale) {
+    static const Tones ROCK(0x6C7086, 0x39425C);
+    const glm::vec2 at = Plan(position) / scale;
+    const float ribs = Ridges(at, 4);
+    const float strata = Fractal(at * 7.0f + position.y / scale * 5, 3);
+    return {glm::mix(glm::vec3(0.74f, 0.76f, 0.82f), ROCK.At(strata), Ramp(1.17f, 1.27f, ribs + strata)),
+            ribs * scale * 0.3f};
 }
 
 Coat Clouds(glm::vec3 position, glm::vec2) {
-    const float billows = 1 - Ridges(Plan(position) * 0.11f, 4);
-    return {glm::vec3(0.55f), billows * 3, glm::vec3(0.3f, 0.3f, 0.33f) * (0.6f + billows)};
+    const float billows = Fractal(Plan(position) * 0.16f, 4);
+    return {glm::vec3(0.5f), billows * 4,
+            glm::mix(glm::vec3(0.12f, 0.17f, 0.26f), {0.5f, 0.45f, 0.44f}, Ramp(0.25f, 0.75f, billows))};
 }
 
 // A ring of peaks that rise out of the clouds, to a crest at that distance.
 Sheet Peaks(float distance, float height) {
     const float depth = distance * 0.3f;
     const auto lie = [=](glm::vec2 at) {
-        const float massif = Ramp(0.2f, 0.8f, Noise(glm::normalize(at) * 3.2f + distance));
+        const float massif = Ramp(0.3f, 1.1f, Ridges(glm::normalize(at) * 2.6f + distance, 2));
         const float flank = 1 - std::abs(glm::length(at) - distance) / depth;
         return CLOUD_Y - 0.5f +
-               height * flank * (0.12f + 0.88f * massif) * (0.3f + 0.9f * Ridges(at * 7.0f / distance, 3));
+               height * flank * (0.05f + massif) * (0.6f + 0.5f * Ridges(at * 11.0f / distance, 2));
     };
     const auto pattern = [=](glm::vec3 at, glm::vec2 uv) {
-        const Coat peak = SnowAndRock(Plan(at), distance / 11);
+        const Coat peak = SnowAndRock(at, distance / 13);
         Coat mist = Clouds(at, uv);
         mist.relief = peak.relief;
-        return Mix(peak, mist, Ramp(CLOUD_Y + height * 0.25f, CLOUD_Y, at.y));
+        return Mix(peak, mist, Ramp(CLOUD_Y + height * 0.35f, CLOUD_Y, at.y));
     };
     return {.name = "Peaks",
             .role = Sheet::Role::Distant,
             .surface = Ring(distance - depth, distance + depth * 0.2f, lie),
             .cells = {240, 7},
-            .texels = {2560, 160},
+            .texels = {3072, 128},
             .pattern = pattern};
 }
 
@@ -168,17 +187,16 @@ Props OnTheTable(Random& random) {
     Props things = Brazier().At({0.8f, 0, 0.4f});
     things.Add(Teapot(CAST_IRON).Scale(0.85f).At({0.79f, 0, 0.1f}, 115))
         .Add(CupOfTea(RED_CLAY).At({0.745f, 0, -0.14f}));
-    things.Add(
-        PlumBough(random, 2, 0.075f, PLUM).Scale(0.55f).Turn({88, 0, 0}).At({-0.88f, 0.06f, -0.08f}, -4));
+    things.Add(PlumSprig(random, PLUM).Scale(1.15f).At({-0.85f, 0.04f, 0.02f}, -3));
     things.Move({0, TABLE_Y, 0});
-    const auto inTheWay = [](glm::vec2 at) { return Inset(at, TABLE) < 0.04f || Unswept(at) < 0.03f; };
-    return things.Add(Strew(random, {60, {0.75f, 1.25f}, SnowOnTable, inTheWay}, fallen));
+    const auto inTheWay = [](glm::vec2 at) { return Inset(at, TABLE) < 0.04f || Unswept(at) < 0.06f; };
+    return things.Add(Strew(random, {40, {0.75f, 1.2f}, SnowOnTable, inTheWay}, fallen));
 }
 
 Props Trees(Random& random) {
     const auto rooted = [](float x, float z) { return glm::vec3(x, Mountainside({x, z}), z); };
     Props trees =
-        PlumBough(random, 3, 0.04f, PLUM).Scale(2.5f).Turn({0, 0, -22}).At(rooted(-2.9f, 3.9f), -25);
+        PlumBough(random, 3, 0.04f, PLUM).Scale(2.5f).Turn({0, 0, -22}).At(rooted(-3.3f, 3.9f), -25);
     trees.Add(PlumBough(random, 3, 0.04f, PLUM).Scale(2.2f).Turn({0, 0, 15}).At(rooted(4.0f, -1.2f), 95));
     trees.Add(Pine(random, true).At(rooted(4.2f, 5.4f), 170));
     trees.Add(Pine(random, true).Scale(0.9f).At(rooted(-5.6f, -0.6f), 40));
@@ -195,7 +213,7 @@ Props Summit() {
     Random random(9);
     Props summit = SlabTable(TABLE, TERRACE_Y, CRAG).Add(OnTheTable(random));
     summit.Add(DrumStool(Finish::Stone, CRAG)
-                   .Add(SnowCap({0.27f, 0.08f, 0.27f}).Move({0, STOOL_HEIGHT, 0}))
+                   .Add(SnowCap({0.27f, 0.11f, 0.27f}).Move({0, STOOL_HEIGHT, 0}))
                    .At({0, TERRACE_Y, 1.45f}));
     summit.Add(DrumStool(Finish::Stone, CRAG)
                    .Add(Cushion(VERMILION).Scale(0.6f).Move({0, STOOL_HEIGHT, 0}))
@@ -204,9 +222,10 @@ Props Summit() {
         summit.Add(StoneBalustrade(2 * TERRACE, 6, MARBLE, true)
                        .Move({0, TERRACE_Y, TERRACE - 0.05f})
                        .Turn({0, side, 0}));
-    summit.Add(AtCorners(
-        {2.6f, TERRACE_Y, 2.6f},
-        StoneLantern(CRAG).Add(SnowCap({0.33f, 0.17f, 0.33f}).Move({0, STONE_LANTERN_EAVES + 0.07f, 0}))));
+    summit.Add(AtCorners({2.35f, TERRACE_Y, 2.7f},
+                         StoneLantern(CRAG)
+                             .Add(SnowCap({0.35f, 0.21f, 0.35f}).Move({0, STONE_LANTERN_EAVES + 0.06f, 0}))
+                             .Scale(0.85f)));
     summit.Add(Temple().At({0, TERRACE_Y, -TERRACE - 1.1f}, 180));
     summit.Add(Trees(random));
     const auto crag = [&] {
@@ -221,14 +240,14 @@ Props Summit() {
 Place SnowTerrace() {
     return {
         .climate = WinterMorning(),
-        .setLighting = {.key = {Bearing(78, 45), Rgb(0xFFEFDC), 0.8f}, .ambient = Rgb(0x8C929E)},
+        .setLighting = {.key = {Bearing(98, 45), Rgb(0xFFEFDC), 0.8f}, .ambient = Rgb(0x8C929E)},
         .sheets =
             {
                 {.name = "Table top",
                  .role = Sheet::Role::Solid,
-                 .surface = Rectangle(TABLE, SnowOnTable),
-                 .cells = {44, 30},
-                 .texels = {1024, 896},
+                 .surface = SnowyTable,
+                 .cells = {40, 36},
+                 .texels = {1152, 1024},
                  .pattern = TableTop},
                 {.name = "Terrace",
                  .surface = Expanse(TERRACE, 1.3f, Drifts),
@@ -241,8 +260,8 @@ Place SnowTerrace() {
                  .cells = {56, 12},
                  .texels = {768, 192},
                  .pattern = [](glm::vec3 at, glm::vec2) { return Snow(Plan(at) * 0.5f); }},
-                Peaks(38, 10),
-                Peaks(76, 19),
+                Peaks(40, 8),
+                Peaks(78, 15),
                 {.name = "Clouds",
                  .role = Sheet::Role::Distant,
                  .surface = Ring(9, SKY_RADIUS, Level(CLOUD_Y)),

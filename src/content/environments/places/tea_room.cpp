@@ -1,4 +1,4 @@
-// A tea room late in the afternoon. The sun falls through lattice windows on the west, across a rosewood
+// A tea room late in the afternoon. The sun falls through lattice windows on the west, across a walnut
 // table and a carpet; to the north a moon window looks out on plum blossom and hills.
 #include "content/environments/places/places.h"
 #include "content/environments/props/architecture.h"
@@ -21,15 +21,15 @@ constexpr float WALL = 3.9f;  // From the table to each wall.
 constexpr float BAY = 2 * WALL / 4;
 constexpr float NORTH = 0, EAST = 90, SOUTH = 180, WEST = 270;
 constexpr glm::vec2 TABLE{1.0f, 0.86f}, CARPET{1.85f, 2.15f};
-constexpr glm::vec3 MOON_WINDOW{0, 0.85f, WALL};
-constexpr float MOON_RADIUS = 0.95f;
-constexpr Base::Color TIMBER = Rgb(0x5E3623), BLOSSOM = Rgb(0xFBD3DA);
+constexpr glm::vec3 MOON_WINDOW{0, 0.92f, WALL};
+constexpr float MOON_RADIUS = 0.88f;
+constexpr Base::Color TIMBER = Rgb(0x5C3B2A), BLOSSOM = Rgb(0xFBD3DA);
 
 Climate Afternoon() {
-    return {.toSun = Bearing(-68, 27),
-            .sun = {2.9f, 2.15f, 1.3f},
-            .sunSpread = 0.0035f,
-            .skyLight = {0.5f, 0.45f, 0.41f},
+    return {.toSun = Bearing(-76, 25),
+            .sun = {3.9f, 2.95f, 1.8f},
+            .sunSpread = 0.0025f,
+            .skyLight = {0.47f, 0.46f, 0.48f},
             .groundLight = {0.42f, 0.32f, 0.24f},
             .zenith = Linear(0xB4CDD2),
             .horizon = Linear(0xF3E7CD),
@@ -39,7 +39,7 @@ Climate Afternoon() {
 }
 
 Coat TableTop(glm::vec3 position, glm::vec2) {
-    static const Tones PANEL(0x7A432A, 0x3E1D14), FRAME(0x5A2E1E, 0x2C150F);
+    static const Tones PANEL(0x654634, 0x3A251C), FRAME(0x4C3124, 0x281812);
     static const glm::vec3 INDIGO = Linear(0x2B3D58);
     const glm::vec2 at = Plan(position), onMat = at - glm::vec2(0.81f, 0.2f);
     const float matInset = Inset(onMat, {0.15f, 0.46f});
@@ -49,7 +49,7 @@ Coat TableTop(glm::vec3 position, glm::vec2) {
 }
 
 Coat Carpet(glm::vec2 at) {
-    static const glm::vec3 FIELD = Linear(0xB09A72), INDIGO = Linear(0x2F4560), IVORY = Linear(0xCDBE98),
+    static const glm::vec3 FIELD = Linear(0x968666), INDIGO = Linear(0x2F4560), IVORY = Linear(0x9A9378),
                            RUST = Linear(0x96543A);
     const float inset = Inset(at, CARPET);
     if (inset < 0.36f) {
@@ -127,8 +127,8 @@ Props WallFrame() {
 }
 
 Props LatticeBay(float middle, float yaw) {
-    Shape lattice = Lattice({BAY - 0.1f, CEILING - SILL - 0.25f}, 0.6f, 0.032f).Paint(TIMBER);
-    return Props(Finish::Matt, lattice.Tint(0.7f).Move({middle, SILL + 0.04f, WALL})).Turn({0, yaw, 0});
+    Shape lattice = Lattice({BAY - 0.1f, CEILING - SILL - 0.25f}, 0.48f, 0.026f).Paint(TIMBER);
+    return Props(Finish::Matt, lattice.Move({middle, SILL + 0.04f, WALL})).Turn({0, yaw, 0});
 }
 
 Props Room() {
@@ -149,8 +149,7 @@ Props OnTheTable() {
         .Add(CupOfTea(CELADON).At({0.77f, 0, -0.14f}))
         .Add(IncenseBurner().At({-0.83f, 0, 0.58f}, 20))
         .Add(StitchedBook(Rgb(0x30486E)).At({-0.83f, 0, 0.2f}, 8))
-        .Add(
-            PlumBough(random, 1, 0.11f, BLOSSOM).Scale(0.4f).Turn({87, 0, 0}).At({-0.78f, 0.02f, -0.42f}, -8))
+        .Add(PlumSprig(random, BLOSSOM).At({-0.76f, 0, -0.5f}, -7))
         .Move({0, TABLE_Y, 0});
 }
 
@@ -159,8 +158,11 @@ Props Furnishings() {
     Base::Random random(3);
     Props north = Sideboard({2.2f, TOP - 0.1f, 0.45f}, TIMBER);
     north.Add(LiddedJar(COBALT).Scale(0.3f).At({0.85f, TOP - 0.1f, 0}));
-    north.Add(Pine(random, false).Scale(0.2f).At({-1.45f, 0.72f, 0}))
-        .Add(Vase(CELADON).Scale(0.72f).At({-1.45f, 0, 0}));
+    north.Add(Vase(CELADON).Scale(0.8f).At({1.55f, 0, 0}));
+    north.Add(DrumStool(Finish::Timber, TIMBER)
+                  .Scale(0.9f)
+                  .Add(Bonsai(random).Move({0, 0.9f * STOOL_HEIGHT, 0}))
+                  .At({-1.55f, 0, 0}));
 
     Props east = CurioShelves(TIMBER).At({-0.95f, 0, 0}).Add(CurioShelves(TIMBER).At({0.95f, 0, 0}));
 
@@ -172,9 +174,9 @@ Props Furnishings() {
     return north.Move({0, FLOOR, BACK})
         .Add(east.Move({0, FLOOR, BACK}).Turn({0, EAST, 0}))
         .Add(south.Move({0, FLOOR, BACK}).Turn({0, SOUTH, 0}))
-        .Add(Around(2, Cushion(Rgb(0x8E3226)).At({0, FLOOR, 1.42f})))
-        .Add(AtCorners({2.55f, FLOOR, 3.05f}, FloorLantern(TIMBER)))
-        .Add(AtCorners({3.0f, 1.5f, 2.3f}, HangingLantern(Rgb(0xE8452A), CEILING - 1.5f)));
+        .Add(Around(2, Cushion(Rgb(0x7A3028)).At({0, FLOOR, 1.42f})))
+        .Add(AtCorners({2.25f, FLOOR, 3.15f}, FloorLantern(TIMBER)))
+        .Add(AtCorners({3.2f, 1.2f, 2.45f}, HangingLantern(Rgb(0xE8452A), CEILING - 1.2f, 0.7f)));
 }
 
 Props View() {
@@ -183,8 +185,8 @@ Props View() {
         .Scale(2)
         .Turn({0, 0, 62})
         .Move({1.45f, 0.35f, WALL + 0.7f})
-        .Add(Skyline({30, -5, 9, 16, Rgb(0x5F8478)}, Afternoon()))
-        .Add(Skyline({55, -5, 17, 20, Rgb(0x7C9AA0)}, Afternoon()));
+        .Add(Skyline({30, -5, 6, 30, Rgb(0x47756A)}, Afternoon()))
+        .Add(Skyline({55, -6, 11, 44, Rgb(0x6C909C)}, Afternoon()));
 }
 
 }  // namespace
@@ -192,7 +194,7 @@ Props View() {
 Place TeaRoom() {
     return {
         .climate = Afternoon(),
-        .setLighting = {.key = {Bearing(-68, 48), Rgb(0xFFE9CC), 0.85f}, .ambient = Rgb(0x908880)},
+        .setLighting = {.key = {Bearing(-76, 45), Rgb(0xFFE9CC), 0.85f}, .ambient = Rgb(0x908880)},
         .sheets =
             {
                 {.name = "Table top",

@@ -16,7 +16,7 @@ constexpr Base::Color PLINTH = Rgb(0x9A968C);
 constexpr glm::vec3 LAMPLIGHT{1.8f, 0.85f, 0.25f};
 
 Shape Bar(glm::vec2 from, glm::vec2 to, float width) {
-    return Tube({glm::vec3(from, 0), glm::vec3(to, 0)}, glm::vec2(width * 0.6f), 4);
+    return Tube({glm::vec3(from, 0), glm::vec3(to, 0)}, glm::vec2(width * 0.62f), 3);
 }
 
 // The middle of each of `count` equal parts of a length that is centred on 0.

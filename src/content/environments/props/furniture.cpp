@@ -73,18 +73,22 @@ Props Cushion(Base::Color cloth) {
 }
 
 Props DrumStool(Finish finish, Base::Color color) {
-    Shape drum = Lathe({{0.24f, 0},
-                        {0.3f, 0.08f},
-                        {0.325f, 0.2f},
-                        {0.3f, 0.32f},
-                        {0.265f, 0.385f},
-                        {0.24f, STOOL_HEIGHT},
-                        {0.16f, STOOL_HEIGHT},
-                        {0.08f, STOOL_HEIGHT},
-                        {0, STOOL_HEIGHT}},
-                       24);
-    drum.Add(Around(16, Sphere(0.02f, 4).Move({0.3f, 0.32f, 0})));
-    return {finish, drum.Paint(color)};
+    constexpr int SIDES = 24;
+    constexpr float TOP = STOOL_HEIGHT;
+    Shape drum = Lathe({{0.23f, 0},
+                        {0.285f, 0.08f},
+                        {0.31f, 0.2f},
+                        {0.285f, 0.32f},
+                        {0.25f, TOP - 0.015f},
+                        {0.225f, TOP},
+                        {0.19f, TOP}},
+                       SIDES)
+                     .Paint(color);
+    drum.Add(Lathe({{0.19f, TOP}, {0.175f, TOP}}, SIDES).Paint(color).Tint(0.45f));
+    drum.Add(Lathe({{0.175f, TOP}, {0.09f, TOP}, {0, TOP}}, SIDES).Paint(color));
+    const Shape hoop =
+        Lathe({{0.29f, 0.095f}, {0.305f, 0.108f}, {0.293f, 0.12f}}, SIDES).Paint(color).Tint(0.55f);
+    return {finish, drum.Add(hoop).Add(Shape(hoop).Scale({1, -1, 1}).Move({0, TOP, 0}))};
 }
 
 Props Sideboard(glm::vec3 size, Base::Color timber) {

@@ -39,13 +39,14 @@ Props Boulder(Base::Random& random, glm::vec3 radii, Base::Color stone, Base::Co
 }
 
 Props SnowCap(glm::vec3 radii) {
-    Shape heap = Lathe({{0.9f, -0.05f}, {1, 0.2f}, {0.85f, 0.62f}, {0.48f, 0.92f}, {0, 1}}, 10);
+    Shape heap =
+        Lathe({{0.9f, -0.05f}, {1, 0.2f}, {0.85f, 0.62f}, {0.48f, 0.92f}, {0, 1}}, radii.z > 0.2f ? 14 : 8);
     heap.Edit([](Vertex& vertex) { vertex.position *= 0.88f + 0.24f * Noise(Plan(vertex.position) * 1.7f); });
     return {Finish::Matt, heap.Scale(radii).Smooth().Tint(Snow({0, 0}).color)};
 }
 
 Props Skyline(const Hills& hills, const Climate& climate) {
-    Shape ring = Grid({360, 2}, [&](glm::vec2 uv) {
+    Shape ring = Grid({300, 1}, [&](glm::vec2 uv) {
         const glm::vec3 out = Bearing(uv.x * 360);
         const float rise = Fractal(Plan(out) * (static_cast<float>(hills.count) / 3) + hills.distance, 4);
         const float crest = hills.height * Ramp(0.15f, 0.95f, rise);
@@ -56,6 +57,12 @@ Props Skyline(const Hills& hills, const Climate& climate) {
                 const glm::vec3 mist = climate.HorizonTowards(glm::normalize(vertex.position));
                 vertex.color = glm::vec4(glm::mix(mist, Linear(hills.color), 0.35f + 0.65f * clear), 1);
             })};
+}
+
+Props SunDisc(const Climate& climate) {
+    constexpr float DISTANCE = SKY_RADIUS * 0.95f;
+    return {Finish::Luminous,
+            Sphere(DISTANCE * 0.017f, 20).Move(climate.toSun * DISTANCE).Tint(climate.sun * 60.0f)};
 }
 
 Sheet SkyDome(const Climate& climate) {

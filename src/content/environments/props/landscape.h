@@ -34,6 +34,7 @@ struct Hills {
 };
 Props Skyline(const Hills& hills, const Climate& climate);
 
+Props SunDisc(const Climate& climate);
 Sheet SkyDome(const Climate& climate);
 
 }  // namespace Content

@@ -15,7 +15,7 @@ using Platform::Vertex;
 constexpr glm::vec3 FLAME{1, 0.56f, 0.22f};
 
 Props Flame(glm::vec3 position, float radius, float brightness) {
-    return Props(Finish::Halo, Halo(FLAME * 0.32f, radius * 3))
+    return Props(Finish::Halo, Halo(FLAME * glm::vec3(0.24f, 0.16f, 0.1f), radius * 3))
         .Add(Lamp{{0, 0, 0}, FLAME * brightness, radius})
         .Move(position);
 }
@@ -26,7 +26,7 @@ Shape PaperBox(float halfWidth, float height) {
     return Around(4, pane.Edit([](Vertex& vertex) {
         const float heat = Ramp(0.75f, 0, glm::distance(vertex.uv, {0.5f, 0.45f}));
         vertex.color =
-            glm::vec4(glm::mix(FLAME * glm::vec3(0.8f, 0.65f, 0.5f), {2.2f, 1.25f, 0.55f}, heat), 1);
+            glm::vec4(glm::mix(FLAME * glm::vec3(0.8f, 0.65f, 0.5f), {1.7f, 0.92f, 0.4f}, heat), 1);
     }));
 }
 
@@ -79,7 +79,7 @@ Props StoneLantern(Base::Color stone) {
                         {0.29f, SILL},
                         {0, SILL}},
                        8);
-    body.Add(Around(4, Box({0.075f, EAVES - SILL, 0.075f}).Move({HALF, MIDDLE, HALF})));
+    body.Add(Around(4, Box({0.07f, EAVES - SILL - 0.03f, 0.07f}, 0, 2).Move({HALF, MIDDLE, HALF})));
     body.Add(Moulding({0, 0}, {{0.1f, -0.03f}, {0.35f, 0}, {0.36f, 0.045f}, {0.2f, 0.1f}, {0.05f, 0.23f}}, 4)
                  .Edit([](Vertex& vertex) {
                      vertex.position.y += 0.55f * std::abs(vertex.position.x * vertex.position.z);
@@ -88,13 +88,13 @@ Props StoneLantern(Base::Color stone) {
     body.Add(Sphere(0.075f, 8).Move({0, EAVES + 0.28f, 0}));
     return Flame({0, MIDDLE, 0}, 0.2f, 0.45f)
         .Add(Finish::Stone, body.Paint(stone))
-        .Add(Finish::Luminous, PaperBox(HALF, EAVES - SILL).Move({0, MIDDLE, 0}));
+        .Add(Finish::Luminous, PaperBox(HALF - 0.04f, EAVES - SILL).Move({0, MIDDLE, 0}));
 }
 
 Props FloatingLantern() {
-    Shape petals = LotusBloom(Rgb(0xFFD98A), Rgb(0xF0603C)).Tint(1.5f);
+    Shape petals = LotusBloom(Rgb(0xFFC664), Rgb(0xD83C34));
     petals.Add(Shape(petals).Flip()).Add(Sphere(0.03f, 6).Move({0, 0.06f, 0}).Tint({3, 2, 0.9f}));
-    return Flame({0, 0.14f, 0}, 0.1f, 0.11f).Add(Finish::Luminous, petals);
+    return Flame({0, 0.12f, 0}, 0.085f, 0.09f).Add(Finish::Luminous, petals);
 }
 
 }  // namespace Content

@@ -39,6 +39,16 @@ float FretBorder(glm::vec2 at, glm::vec2 halfSize, float width) {
     return KeyFret(glm::vec2(std::max(inside.x, inside.y), std::min(inside.x, inside.y)) / width);
 }
 
+float WaveCrests(glm::vec2 at) {
+    constexpr float RADIUS = 0.56f, ROW = 0.28f, ARC = RADIUS / 4;
+    // Each row hides part of those behind it, so the nearest one that covers the point counts.
+    for (int row = Floor((at.y - RADIUS) / ROW);; ++row) {
+        const float distance =
+            glm::length(glm::vec2(FromRepeat(at.x + (row & 1) * 0.5f, 1), at.y - row * ROW));
+        if (distance < RADIUS) return Ramp(0.022f, 0.006f, FromRepeat(distance + 0.022f, ARC));
+    }
+}
+
 Coat Wood(glm::vec2 at, const Tones& tones) {
     const float grain = WoodGrain(at);
     return {tones.At(grain * 1.2f), grain * -0.00015f};
@@ -108,7 +118,7 @@ Coat Flagstones(glm::vec2 at, glm::vec2 size, const Tones& tones) {
 }
 
 Coat Moss(glm::vec2 at) {
-    static const Tones GREEN(0x84993C, 0x2C4420);
+    static const Tones GREEN(0x71863C, 0x243A22);
     const float cushions = Fractal(at * 9.0f, 3), fronds = Noise(at * 80.0f);
     return {GREEN.At(1.15f - cushions * 0.6f - fronds * 0.35f - Noise(at * 0.9f) * 0.5f),
             cushions * 0.035f + fronds * 0.003f};

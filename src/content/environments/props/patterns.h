@@ -41,6 +41,9 @@ float KeyFret(glm::vec2 at);
 // Such a band just inside a rectangle.
 float FretBorder(glm::vec2 at, glm::vec2 halfSize, float width);
 
+// Rows of overlapping arcs, each one unit wide.
+float WaveCrests(glm::vec2 at);
+
 // --- Materials.
 
 Coat Wood(glm::vec2 at, const Tones& tones);

@@ -59,16 +59,16 @@ void GrowPlum(Props& tree, Random& random, const Twig& twig, int forks, const Sh
 
 // A flat cloud of needles.
 Props PinePad(Random& random, float radius, bool snowy) {
-    static const Tones NEEDLES(0x4F7048, 0x1D3528);
+    static const Tones NEEDLES(0x5F8458, 0x2A4A3A);
     Props pad(Finish::Matt, Sphere(radius * 0.8f, 6).Scale({1, 0.25f, 1}).Tint(NEEDLES.dark));
-    for (int i = 0; i < 44; ++i) {
+    for (int i = 0; i < 60; ++i) {
         const glm::vec3 heading = glm::vec3(-8, 0, 0) + Jitter(random, {24, 180, 0});
-        Shape tuft = Leaf(radius * 0.6f, radius * 0.13f).Turn(Jitter(random, {10, 40, 80}));
-        tuft.Move({0, 0, radius * random.Range(0.3f, 0.7f)}).Turn(heading);
+        Shape tuft = Leaf(radius * 0.45f, radius * 0.09f).Turn(Jitter(random, {10, 40, 80}));
+        tuft.Move({0, 0, radius * random.Range(0.45f, 0.72f)}).Turn(heading);
         pad.Add(Finish::Foliage, tuft.Tint(NEEDLES.At(random.Value())));
     }
     if (snowy)
-        pad.Add(SnowCap(glm::vec3(0.85f, 0.36f, 0.8f) * radius)
+        pad.Add(SnowCap(glm::vec3(0.88f, 0.42f, 0.85f) * radius)
                     .At({0, radius * 0.08f, 0}, random.Range(0.0f, 360.0f)));
     return pad;
 }
@@ -117,7 +117,7 @@ Props Bamboo(Random& random, int sprays) {
     Props bamboo(Finish::Cane, culm);
     for (int i = 0; i < sprays; ++i) {
         const glm::vec3 heading = Jitter(random, {25, 180, 0});
-        const glm::vec3 node = at(random.Range(1.0f, 3.4f));
+        const glm::vec3 node = at(random.Range(0.8f, 3.2f));
         bamboo.Add(Finish::Foliage, BambooSpray(random).Turn(heading).Move(node));
     }
     return bamboo;
@@ -175,6 +175,30 @@ Props PlumBough(Random& random, int forks, float blossomSize, Base::Color petals
     return bough;
 }
 
+Props PlumSprig(Random& random, Base::Color petals) {
+    constexpr float LIFT = 0.012f;
+    const Shape blossom = PlumBlossom(petals).Scale(0.05f);
+    const Shape bud = Sphere(0.008f, 6).Paint(petals).Tint({0.9f, 0.55f, 0.6f});
+    const std::vector<std::vector<glm::vec2>> twigs{
+        {{0, 0}, {0.015f, 0.1f}, {-0.015f, 0.2f}, {0.012f, 0.3f}, {0, 0.39f}, {0.02f, 0.48f}},
+        {{0.015f, 0.1f}, {0.06f, 0.16f}, {0.065f, 0.23f}, {0.09f, 0.29f}},
+        {{-0.015f, 0.2f}, {-0.06f, 0.25f}, {-0.062f, 0.32f}, {-0.08f, 0.37f}}};
+    Props sprig;
+    for (const auto& twig : twigs) {
+        std::vector<glm::vec3> path;
+        for (const glm::vec2 joint : twig) path.emplace_back(joint.x, LIFT, joint.y);
+        sprig.Add(Finish::Matt, Tube(path, {0.0018f * twig.size(), 0.003f}, 5).Paint(Rgb(0x5A463A)));
+        sprig.Add(Finish::Foliage, Shape(bud).Move(path.back()));
+        for (std::size_t i = 1; i + 1 < path.size(); ++i) {
+            const glm::vec3 place = path[i] + Jitter(random, {0.014f, 0, 0.02f}) + glm::vec3(0, LIFT, 0);
+            sprig.Add(Finish::Foliage, Shape(blossom).Turn(Jitter(random, {25, 180, 0})).Move(place));
+            sprig.Add(Finish::Foliage,
+                      Shape(bud).Move((path[i] + path[i + 1]) * 0.5f + Jitter(random, {0.012f, 0, 0})));
+        }
+    }
+    return sprig;
+}
+
 Props Pine(Random& random, bool snowy) {
     constexpr int BOUGHS = 8;
     const auto trunk = Spline({glm::vec3(0, -0.3f, 0),
@@ -195,9 +219,14 @@ Props Pine(Random& random, bool snowy) {
     return pine.Add(Finish::Stone, wood.Paint(Rgb(0x5C463A)));
 }
 
+Props Bonsai(Random& random) {
+    const Shape pot = Lathe({{0.13f, 0}, {0.2f, 0.11f}, {0.18f, 0.11f}, {0, 0.09f}}, 12).Paint(Rgb(0x44586A));
+    return Pine(random, false).Scale(0.24f).Move({-0.04f, 0.1f, 0}).Add(Finish::Glazed, pot);
+}
+
 Props Willow(Random& random) {
-    static const Tones GREEN(0x7C9648, 0x33522F);
-    constexpr int BOUGHS = 7, STRANDS = 12;
+    static const Tones GREEN(0x6C8A48, 0x2A4630);
+    constexpr int BOUGHS = 7, STRANDS = 20;
     const glm::vec3 crotch(0.3f, 1.5f, 0);
     Shape wood = Tube({{0, -0.3f, 0}, {0.05f, 0.7f, 0.05f}, crotch}, {0.2f, 0.12f}, 6);
     Shape leaves;
@@ -210,8 +239,8 @@ Props Willow(Random& random) {
         wood.Add(Tube(bough, {0.08f, 0.015f}, 3));
         for (int strand = 0; strand < STRANDS; ++strand) {
             const glm::vec3 top =
-                bough[2 + strand % 5] + Jitter(random, {0.25f, 0.08f, 0.25f}) + glm::vec3(0, 0.12f, 0);
-            Shape fall = Leaf(random.Range(1.2f, 2.5f), 0.11f).Tint(GREEN.At(random.Value()));
+                bough[2 + strand % 5] + Jitter(random, {0.35f, 0.12f, 0.35f}) + glm::vec3(0, 0.12f, 0);
+            Shape fall = Leaf(random.Range(0.9f, 2.3f), 0.085f).Tint(GREEN.At(random.Value()));
             leaves.Add(fall.Turn(glm::vec3(87, 0, 0) + Jitter(random, {3, 180, 0})).Move(top));
         }
     }
@@ -239,10 +268,10 @@ Props LotusFlower(float height) {
 
 Props LotusLeaf(Random& random, float radius, float height) {
     static const Tones GREEN(0x74A866, 0x2F6650);
-    constexpr int VEINS = 9;
+    constexpr int VEINS = 8;
     const float phase = random.Range(0.0f, 6.0f), cup = std::min(height, 0.22f * radius);
     const glm::vec3 green = GREEN.At(random.Value());
-    Shape leaf = Lathe({{radius, cup}, {radius * 0.55f, cup * 0.75f}, {0, 0}}, VEINS * 2);
+    Shape leaf = Lathe({{radius, cup}, {radius * 0.5f, cup * 0.7f}, {0, 0}}, VEINS * 2);
     leaf.Edit([&](Vertex& vertex) {
         const float wave = std::sin(vertex.uv.x * 4 * 6.2832f + phase) * (1 - vertex.uv.y);
         vertex.position *= glm::vec3(1 + 0.04f * wave, 1 + 0.4f * wave, 1 + 0.04f * wave);

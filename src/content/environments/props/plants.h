@@ -21,8 +21,12 @@ Shape PlumBlossom(Base::Color petals);
 // A crooked bough one unit long that grows along +y and forks `forks` times, mostly within the xy plane.
 Props PlumBough(Base::Random& random, int forks, float blossomSize, Base::Color petals);
 
+// A cut sprig of it that lies on y = 0 and reaches about half a unit along +z.
+Props PlumSprig(Base::Random& random, Base::Color petals);
+
 // About three units tall, and leaning towards +x.
 Props Pine(Base::Random& random, bool snowy);
+Props Bonsai(Base::Random& random);  // A little pine in a pot.
 Props Willow(Base::Random& random);
 
 Shape LotusBloom(Base::Color heart, Base::Color tips);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/environments/finishes.h"
 #include "content/environments/props/patterns.h"
 
 namespace Content {
@@ -71,7 +72,13 @@ Props IncenseBurner() {
                                    2),
                             {0.005f, 0.005f}, 5)));
     const glm::vec3 tip(0.012f, 0.175f, 0.02f);
+    std::vector<glm::vec3> smoke;
+    for (int i = 0; i <= 24; ++i) {
+        const float t = i / 24.0f;
+        smoke.push_back(tip + glm::vec3(-0.05f * t * t, 0.36f * t, 0) + Bearing(620 * t) * (0.035f * t));
+    }
     return Props(Finish::Glazed, bowl.Paint(BRONZE))
+        .Add(Finish::Halo, Wisp(smoke, {0.003f, 0.028f}, {0.05f, 0.055f, 0.065f}))
         .Add(Finish::Matt, Pool(0.056f, 0.078f).Paint(Rgb(0xC9C2B4)))
         .Add(Finish::Matt, Tube({{0, 0.07f, 0}, tip}, {0.0022f, 0.0022f}, 4).Paint(Rgb(0x8A3A22)))
         .Add(Finish::Luminous, Sphere(0.0036f, 6).Move(tip).Paint(Rgb(0xFF8A3C)));
@@ -79,7 +86,7 @@ Props IncenseBurner() {
 
 Props Brazier() {
     constexpr int COALS = 26;
-    constexpr glm::vec3 EMBER{1.6f, 0.3f, 0.04f};
+    constexpr glm::vec3 EMBER{1.9f, 0.3f, 0.025f};
     Shape bowl = Turned({{0.06f, 0.015f},
                          {0.1f, 0.035f},
                          {0.11f, 0.068f},
@@ -98,9 +105,9 @@ Props Brazier() {
         coals.Add(coal.Move(Bearing(137.5f * i) * 0.086f * std::sqrt((i + 0.5f) / COALS) +
                             glm::vec3(0, 0.064f, 0)));
     }
-    return Props(Finish::Glazed, bowl.Paint(BRONZE))
+    return Props(Finish::Glazed, bowl.Paint(CAST_IRON).Add(Band(0.118f, 0.078f, 0.005f).Paint(BRONZE)))
         .Add(Finish::Luminous, coals)
-        .Add(Lamp{{0, 0.17f, 0}, EMBER * 0.03f, 0.12f});
+        .Add(Lamp{{0, 0.17f, 0}, glm::vec3(0.07f, 0.028f, 0.004f), 0.12f});
 }
 
 Props DishOfFruit(Base::Color glaze, Base::Color fruit) {
@@ -139,7 +146,9 @@ Props OpenFan() {
     });
     leaf.Edit([](Vertex& vertex) {
         const float pleat = 1 - 0.35f * FromRepeat(vertex.uv.x * RIBS, 1);
-        vertex.color = glm::vec4(InkLandscape({vertex.uv.x * 0.7f + 2, vertex.uv.y * 0.8f}) * pleat, 1);
+        static const Tones WASH(0xDDD0B0, 0x3F6B66);
+        const float hills = Ramp(0.1f, -0.25f, vertex.uv.y - 0.15f - 0.7f * Noise({vertex.uv.x * 4, 3}));
+        vertex.color = glm::vec4(WASH.At(vertex.uv.y == 1 ? 1 : hills) * pleat, 1);
     });
     Shape ribs;
     for (int rib = 0; rib <= RIBS; ++rib) {
