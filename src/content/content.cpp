@@ -2,6 +2,7 @@
 
 #include "content/app_common.h"
 #include "content/game/game_scene.h"
+#include "content/menu/menu_scene.h"
 #include "content/samples/sample_scenes.h"
 #include "content/services/service_settings.h"
 
@@ -10,6 +11,7 @@ namespace Content {
 void Register(Platform::Runtime& runtime) {
     RegisterAppCommon(runtime);
     RegisterServiceSettings(runtime);
+    RegisterMenuScene(runtime);
     RegisterSampleScenes(runtime);
     RegisterGameScenes(runtime);
 }

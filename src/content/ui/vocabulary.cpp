@@ -179,12 +179,13 @@ Node Surface(Tone tone, float radius) {
                       edge);
     };
     if (tone == Tone::Paper) return surface(0.14f, PAPER, Faded(OLD_GOLD, 0.55f));
+    if (tone == Tone::Parchment) return surface(0.45f, PARCHMENT, Faded(PAPER, 0.7f));
     if (tone == Tone::Cinnabar) return surface(0.35f, CINNABAR, Faded(GOLD, 0.55f));
     return surface(0.3f, Faded(INK, 0.82f), Faded(GOLD, 0.6f));
 }
 
 Base::Color ColorOn(Tone tone) {
-    return tone == Tone::Paper ? INK : tone == Tone::Cinnabar ? PAPER : PARCHMENT;
+    return tone == Tone::Ink ? PARCHMENT : tone == Tone::Cinnabar ? PAPER : INK;
 }
 
 Node Pressable(const Node& node) {
@@ -203,7 +204,7 @@ Node TextButton(std::string term, Tone tone) {
 }
 
 Node IconButton(const std::string& icon, std::string term, Tone tone) {
-    const Base::Color color = tone == Tone::Paper ? CINNABAR : tone == Tone::Ink ? GOLD : PAPER;
+    const Base::Color color = tone == Tone::Ink ? GOLD : tone == Tone::Cinnabar ? PAPER : CINNABAR;
     return ButtonWith({Icon(icon).Tint(color)}, std::move(term), tone);
 }
 

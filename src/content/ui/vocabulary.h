@@ -50,9 +50,10 @@ Node Seal(std::string character, float size);
 // --- Surfaces. A layout or children may be added to each.
 
 enum class Tone {
-    Paper,     // On a card.
-    Cinnabar,  // The one thing that the player most likely wants.
-    Ink,       // Over the scene.
+    Paper,      // On a card.
+    Parchment,  // On a backdrop.
+    Cinnabar,   // The one thing that the player most likely wants.
+    Ink,        // Over the scene.
 };
 
 Node Surface(Tone tone, float radius = CORNER_RADIUS);

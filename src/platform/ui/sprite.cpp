@@ -11,13 +11,15 @@
 namespace Platform {
 namespace {
 
-// The drawing keeps its shape and is centred.
-Bitmap RasterizeSvg(const std::string& svg, glm::ivec2 size) {
-    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
-        SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())), SDL_RWclose);
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        IMG_LoadSizedSVG_RW(stream.get(), size.x, size.y), SDL_FreeSurface);
+using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
+Stream StreamOf(const std::string& bytes) {
+    return {SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose};
+}
+
+// A bitmap of that size with the surface, if there is one, in its middle.
+Bitmap Centered(const Surface& surface, glm::ivec2 size) {
     Bitmap bitmap(size);
     if (!surface) return bitmap;
     const glm::ivec2 drawn = glm::min(size, {surface->w, surface->h});
@@ -29,6 +31,17 @@ Bitmap RasterizeSvg(const std::string& svg, glm::ivec2 size) {
     return bitmap;
 }
 
+Bitmap RasterizeSvg(const std::string& svg, glm::ivec2 size) {
+    return Centered({IMG_LoadSizedSVG_RW(StreamOf(svg).get(), size.x, size.y), SDL_FreeSurface}, size);
+}
+
+Bitmap Decode(const std::filesystem::path& file, const std::string& bytes) {
+    const Surface stored(IMG_Load_RW(StreamOf(bytes).get(), 0), SDL_FreeSurface);
+    if (!stored) throw AssetError(file, SDL_GetError());
+    return Centered({SDL_ConvertSurfaceFormat(stored.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface},
+                    {stored->w, stored->h});
+}
+
 }  // namespace
 
 SpriteRef LoadSvgSprite(const std::filesystem::path& file, glm::vec2 size) {
@@ -38,6 +51,16 @@ SpriteRef LoadSvgSprite(const std::filesystem::path& file, glm::vec2 size) {
     }
     return std::make_shared<Sprite>(Sprite{
         file.stem(), size, [svg = std::move(svg)](glm::ivec2 pixels) { return RasterizeSvg(svg, pixels); }});
+}
+
+SpriteRef LoadPictureSprite(const std::filesystem::path& file) {
+    std::string bytes = ReadAsset(file);
+    if (!IMG_isPNG(StreamOf(bytes).get()) && !IMG_isJPG(StreamOf(bytes).get())) {
+        throw AssetError(file, "is neither a PNG nor a JPEG picture");
+    }
+    Texture texture{file.stem(), [file, bytes = std::move(bytes)] { return Decode(file, bytes); }};
+    return std::make_shared<Sprite>(
+        Sprite{.name = file.stem(), .texture = std::make_shared<Texture>(std::move(texture))});
 }
 
 }  // namespace Platform

@@ -26,5 +26,8 @@ using SpriteRef = std::shared_ptr<const Sprite>;
 
 // Named after the file's stem. Throws AssetError for a file that is missing or no SVG.
 SpriteRef LoadSvgSprite(const std::filesystem::path& file, glm::vec2 size);
+// A PNG or JPEG, decoded when it is first drawn; it has no natural size. Throws AssetError for any other
+// file.
+SpriteRef LoadPictureSprite(const std::filesystem::path& file);
 
 }  // namespace Platform
