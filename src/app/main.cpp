@@ -50,6 +50,7 @@ int Report(const std::exception& error, int status) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    Platform::CatchEndSignals();
     try {
         const App::Options options = App::ParseOptions(std::vector<std::string_view>(argv + 1, argv + argc));
         Platform::Application application = App::ThisApplication(Platform::UserDataFolder("sanqo"));

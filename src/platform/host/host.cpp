@@ -6,6 +6,7 @@
 #include "platform/host/frame_pacer.h"
 #include "platform/host/input_queue.h"
 #include "platform/host/speaker.h"
+#include "platform/host/system.h"
 #include "platform/scene/runtime.h"
 
 namespace Platform {
@@ -15,7 +16,7 @@ void OpenUrl(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) != 0) Base::LogWarning("Cannot open {}: {}", url, SDL_GetError());
 }
 
-// False once the app is to end.
+// False once the window is closed.
 bool PumpEvents(InputQueue& input) {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) return false;
@@ -40,7 +41,7 @@ void Host::Run() {
     InputQueue input;
     FramePacer pacer;
     float seconds = 0;
-    while (PumpEvents(input) && !application.quitRequested) {
+    while (PumpEvents(input) && !application.quitRequested && !IsAskedToEnd()) {
         runtime.screen.size = window.SizeInPixels();
         runtime.Step(seconds, input.NextFrame({window.SizeInPoints(), runtime.screen.size},
                                               runtime.input.cursorLocked));

@@ -1,9 +1,13 @@
 #include "platform/host/system.h"
 
+#include <atomic>
+#include <csignal>
 #include <cstdlib>
 
 namespace Platform {
 namespace {
+
+std::atomic<bool> askedToEnd = false;
 
 std::string Variable(const char* name) {
     const char* value = std::getenv(name);
@@ -27,6 +31,14 @@ std::filesystem::path UserDataFolder(std::string_view appName) {
 
 std::filesystem::path ExecutableFolder() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
+
+void CatchEndSignals() {
+    for (const int signal : {SIGTERM, SIGINT}) std::signal(signal, [](int) { askedToEnd = true; });
+}
+
+bool IsAskedToEnd() {
+    return askedToEnd;
 }
 
 }  // namespace Platform

@@ -15,4 +15,8 @@ std::filesystem::path UserDataFolder(std::string_view appName);
 
 std::filesystem::path ExecutableFolder();
 
+// From now on SIGTERM and SIGINT only ask the process to end, so that it can save and leave in good order.
+void CatchEndSignals();
+bool IsAskedToEnd();
+
 }  // namespace Platform

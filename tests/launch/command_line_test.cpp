@@ -1,0 +1,93 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "app/options.h"
+#include "base/files.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+TEST(Options, AreReadInAnyOrder) {
+    const std::vector<std::string_view> arguments{
+        "--seed", "18446744073709551615", "--size", "720x1280", "--scene", "Tea"};
+    const App::Options options = App::ParseOptions(arguments);
+    EXPECT_EQ(options.seed, UINT64_MAX);
+    EXPECT_EQ(options.size, glm::ivec2(720, 1280));
+    EXPECT_EQ(options.scene, "Tea");
+}
+
+// Runs the real executable from a folder of its own, with no display or sound device.
+class CommandLineTest : public testing::Test {
+protected:
+    struct Outcome {
+        int status;
+        std::string output;
+        std::string errors;
+    };
+
+    // In `command`, $game is the executable, and $assets its assets.
+    Outcome Run(std::string_view command) const {
+        const std::string script = fmt::format(
+            "cd '{}' && unset DISPLAY WAYLAND_DISPLAY && game='{}' assets='{}' && "
+            "export XDG_DATA_HOME=\"$PWD/data\" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=absent && ({}) "
+            ">out 2>err",
+            folder.Path().string(), SANQO_EXECUTABLE, SANQO_TEST_ASSETS, command);
+        const int status = std::system(script.c_str());
+        return {WEXITSTATUS(status), Base::ReadFile(folder.Path() / "out"),
+                Base::ReadFile(folder.Path() / "err")};
+    }
+
+    Testing::TempFolder folder;
+};
+
+TEST_F(CommandLineTest, HelpAndVersionNeedNoDisplay) {
+    for (const auto& [option, text] : {std::pair("--help", "--scene NAME"), {"--version", "Sanqo 1."}}) {
+        const Outcome outcome = Run(fmt::format("SDL_VIDEODRIVER=absent \"$game\" {}", option));
+        EXPECT_EQ(outcome.status, 0);
+        EXPECT_THAT(outcome.output, HasSubstr(text));
+    }
+}
+
+TEST_F(CommandLineTest, EachFailureGetsOneClearLine) {
+    const std::string play = "timeout 60 \"$game\" ";
+    const std::string copy = "rm -rf assets && cp -r \"$game\" \"$assets\" . && game=./sanqo && ";
+    const std::vector<std::pair<std::string, std::string>> failures{
+        {play + "--fast", "--fast"},
+        {play + "--scene", "needs a value"},
+        {play + "--scene Moon", "\"Moon\""},
+        {play + "--size 1280", "WxH"},
+        {play + "--size 0x720", "WxH"},
+        {play + "--size 1280x720x3", "WxH"},
+        {play + "--size 99999999999x720", "WxH"},
+        {play + "--seed -1", "whole number"},
+        {"SDL_VIDEODRIVER=x11 " + play, "display"},
+        {"echo '<fontconfig><cachedir>.</cachedir></fontconfig>' >none.conf && "
+         "FONTCONFIG_FILE=$PWD/none.conf " +
+             play,
+         "font"},
+        {copy + "echo '{' >assets/locales/en.json && " + play, "en.json"},
+        {copy + "echo 'oops' >>assets/shaders/mesh.frag && " + play, "mesh.frag"},
+        {copy + "rm assets/shaders/flat.vert && " + play, "flat.vert"},
+    };
+    for (const auto& [command, clue] : failures) {
+        const Outcome outcome = Run(command);
+        EXPECT_THAT(outcome.status, testing::AnyOf(1, 2)) << command;
+        EXPECT_THAT(outcome.errors, HasSubstr(clue)) << command;
+        EXPECT_EQ(std::ranges::count(outcome.errors, '\n'), 1) << outcome.errors;
+    }
+}
+
+TEST_F(CommandLineTest, RunsWithoutSoundUntilSigtermAndSavesInTheDataHome) {
+    const Outcome outcome = Run("timeout --preserve-status --kill-after 60 3 \"$game\" --size 320x240");
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.errors, "");
+    EXPECT_TRUE(exists(folder.Path() / "data/sanqo/preferences.json"));
+}
+
+}  // namespace
