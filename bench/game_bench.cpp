@@ -1,0 +1,149 @@
+// The game as a player meets it, at 1280x720 on whichever driver OpenGL offers without a display.
+#include <benchmark/benchmark.h>
+#include <fmt/core.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "app/launch.h"
+#include "content/content.h"
+#include "content/environments/environments.h"
+#include "game/data/game_data.h"
+#include "platform/host/host.h"
+
+namespace {
+
+using namespace Platform;
+using App::Data::GameData;
+using benchmark::State;
+
+constexpr float FRAME = 1.0f / 60;
+
+struct ScratchFolder {
+    ~ScratchFolder() { std::filesystem::remove_all(path); }
+
+    std::filesystem::path path = std::filesystem::temp_directory_path() / fmt::format("sanqo-bench-{}", getpid());
+};
+
+// One run of the app, from its first launch.
+struct Launch {
+    Launch() { App::Install(runtime); }
+
+    FrameStats Frame(float seconds = FRAME) {
+        runtime.Step(seconds, hand);
+        const FrameStats stats = host.Draw();
+        host.renderer.Finish();
+        return stats;
+    }
+
+    // Leaves the scene with its opening animations over.
+    void Enter(std::string_view scene) {
+        constexpr int SETTLING_FRAMES = 240;
+        App::LoadScene(runtime, scene);
+        for (int i = 0; i < SETTLING_FRAMES; ++i) runtime.Step(FRAME);
+        Frame();
+    }
+
+    // Drags the camera round, so that every frame is drawn anew and from every side.
+    void Orbit() {
+        constexpr float PIXELS_PER_FRAME = 12;
+        hand.mousePosition = runtime.screen.size / 2.0f;
+        hand.mouseDelta.x = PIXELS_PER_FRAME;
+        hand.SetHeld(Key::MouseRight, true);
+    }
+
+    ScratchFolder folder;
+    Runtime runtime{{.application = App::ThisApplication(folder.path)}};
+    Host host{runtime, {.offscreen = true}};
+    InputFrame hand;
+};
+
+std::string_view EnvironmentOf(State& state) {
+    const std::string_view name = Content::Environments()[state.range()].sceneName;
+    state.SetLabel(std::string(name));
+    return name;
+}
+
+// Game time keeps up with the wall clock, as it must for the computer's thinking to fall into the frames.
+void MeasureFrames(State& state, Launch& launch) {
+    FrameStats most;
+    auto last = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        const auto now = std::chrono::steady_clock::now();
+        const FrameStats stats = launch.Frame(std::chrono::duration<float>(now - std::exchange(last, now)).count());
+        most.drawCalls = std::max(most.drawCalls, stats.drawCalls);
+        most.triangles = std::max(most.triangles, stats.triangles);
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["draw_calls"] = most.drawCalls;
+    state.counters["triangles"] = static_cast<double>(most.triangles);
+    state.counters["peak_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+void FirstFrame(State& state) {
+    for (auto _ : state) {
+        Launch launch;
+        App::LoadScene(launch.runtime, Content::FIRST_SCENE);
+        launch.Frame();
+    }
+}
+
+// From the request for the scene to its first picture, with the chess set's painting.
+void BuildEnvironment(State& state) {
+    Launch launch;
+    for (auto _ : state) {
+        App::LoadScene(launch.runtime, EnvironmentOf(state));
+        launch.Frame();
+    }
+}
+
+void FrameWhileOrbiting(State& state) {
+    Launch launch;
+    launch.Enter(EnvironmentOf(state));
+    launch.Orbit();
+    MeasureFrames(state, launch);
+}
+
+void FrameWhileThinking(State& state) {
+    Launch launch;
+    auto& game = launch.runtime.Shared<GameData>();
+    game.Player1 = Sanqo::Core::PlayerType::Computer;
+    game.Player1ComputerLevel = game.difficulty = GameData::Difficulties::Grandmaster;
+    launch.Enter(EnvironmentOf(state));
+    launch.Orbit();
+    MeasureFrames(state, launch);
+}
+
+void FrameAtRest(State& state) {
+    Launch launch;
+    launch.Enter(EnvironmentOf(state));
+    MeasureFrames(state, launch);
+}
+
+void Step(State& state) {
+    Launch launch;
+    launch.Enter(Content::Environments().front().sceneName);
+    launch.Orbit();
+    for (auto _ : state) launch.runtime.Step(FRAME, launch.hand);
+}
+
+// The CPU column counts all threads, and so tells what a machine with fewer cores will make of it.
+void OnAllCores(benchmark::internal::Benchmark* benchmark) {
+    benchmark->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+}
+
+void InEachEnvironment(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Apply(OnAllCores)->DenseRange(0, static_cast<int>(Content::Environments().size()) - 1);
+}
+
+BENCHMARK(FirstFrame)->Apply(OnAllCores)->Iterations(1);
+BENCHMARK(BuildEnvironment)->Apply(InEachEnvironment)->Iterations(1);
+BENCHMARK(FrameWhileOrbiting)->Apply(InEachEnvironment)->Iterations(120);
+BENCHMARK(FrameWhileThinking)->Apply(OnAllCores)->Arg(0)->Iterations(300);
+BENCHMARK(FrameAtRest)->Apply(OnAllCores)->Arg(0)->Iterations(120);
+BENCHMARK(Step)->Unit(benchmark::kMillisecond);
+
+}  // namespace
