@@ -109,8 +109,8 @@ glm::vec3 FieldWood(glm::vec2 at) {
 }
 
 glm::vec3 FrameWood(glm::vec2 at) {
-    static const glm::vec3 pale = Linear(0x7A3820);
-    static const glm::vec3 dark = Linear(0x2A100A);
+    static const glm::vec3 pale = Linear(0x5A2C1B);
+    static const glm::vec3 dark = Linear(0x1C0C08);
     return glm::mix(pale, dark, Base::Clamp01(1.35f * WoodGrain(at * glm::vec2(1.6f, 3.4f) + 7.0f)));
 }
 
