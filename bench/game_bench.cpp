@@ -24,7 +24,8 @@ constexpr float FRAME = 1.0f / 60;
 struct ScratchFolder {
     ~ScratchFolder() { std::filesystem::remove_all(path); }
 
-    std::filesystem::path path = std::filesystem::temp_directory_path() / fmt::format("sanqo-bench-{}", getpid());
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / fmt::format("sanqo-bench-{}", getpid());
 };
 
 // One run of the app, from its first launch.
@@ -72,7 +73,8 @@ void MeasureFrames(State& state, Launch& launch) {
     auto last = std::chrono::steady_clock::now();
     for (auto _ : state) {
         const auto now = std::chrono::steady_clock::now();
-        const FrameStats stats = launch.Frame(std::chrono::duration<float>(now - std::exchange(last, now)).count());
+        const FrameStats stats =
+            launch.Frame(std::chrono::duration<float>(now - std::exchange(last, now)).count());
         most.drawCalls = std::max(most.drawCalls, stats.drawCalls);
         most.triangles = std::max(most.triangles, stats.triangles);
     }

@@ -51,11 +51,11 @@ void main() {
     
     // Lacquer mirrors its surroundings where it is seen edge-on.
     float grazing = 1.0 - clamp(dot(normal, toEye), 0.0, 1.0);
-    sheen = (u_ambient + u_fillColor) * (0.25 * u_gloss * grazing * grazing * grazing * grazing);
+    sheen = (u_ambient + u_fillColor) * (0.15 * u_gloss * grazing * grazing * grazing * grazing);
 #ifdef GLOSSY
     v_normal = normal;
     // As a photographer would, bring the light round towards the eye: it then catches every rounded edge.
-    v_halfway = normalize(toEye + 0.45 * u_keyFrom);
+    v_halfway = normalize(toEye + 0.6 * u_keyFrom);
 #else
     // A satin finish spreads its highlight so wide that the vertices are enough to carry it.
     sheen += u_keyColor * (0.4 * u_gloss * pow(max(dot(normal, normalize(toEye + u_keyFrom)), 0.0), 40.0));

@@ -55,7 +55,7 @@ TEST_F(CommandLineTest, HelpAndVersionNeedNoDisplay) {
 }
 
 TEST_F(CommandLineTest, EachFailureGetsOneClearLine) {
-    const std::string play = "timeout 60 \"$game\" ";
+    const std::string play = "timeout 60 \"$game\" --scene TeaRoom ";
     const std::string copy = "rm -rf assets && cp -r \"$game\" \"$assets\" . && game=./sanqo && ";
     const std::vector<std::pair<std::string, std::string>> failures{
         {play + "--fast", "--fast"},

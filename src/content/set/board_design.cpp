@@ -1,5 +1,6 @@
 #include "content/set/board_design.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "content/modelling/noise.h"
@@ -63,6 +64,17 @@ void AddHalf(std::vector<Stroke>& strokes, float side) {
     for (int file = -LAST_FILE; file <= LAST_FILE; file += 2) AddMark(strokes, file, side * SOLDIER_RANK);
 }
 
+// A corner cap wraps the rail's edge and ends in a cloud head of three lobes. Negative inside it.
+float DistanceToCap(glm::vec2 fromCorner) {
+    constexpr float HALF_WIDTH = 0.023f;
+    constexpr float LENGTH = 0.045f;
+    const glm::vec2 at(fromCorner.x - LENGTH, std::abs(fromCorner.y));
+    const auto lobe = [at](glm::vec2 end, float radius) {
+        return glm::length(glm::max(at - end, 0.0f)) - radius;
+    };
+    return std::min(lobe({0, HALF_WIDTH / 2}, HALF_WIDTH / 2), lobe({0.016f, 0}, 0.6f * HALF_WIDTH));
+}
+
 }  // namespace
 
 std::vector<Stroke> BoardStrokes() {
@@ -86,8 +98,8 @@ std::vector<Carving> CarveRiver(int pixelsEach) {
 
 // One wide slab: long arches up the middle, where the saw passed near the heart, and straight grain outside.
 glm::vec3 FieldWood(glm::vec2 at) {
-    static const glm::vec3 pale = Linear(0xE6B872);
-    static const glm::vec3 dark = Linear(0xA9692F);
+    static const glm::vec3 pale = Linear(0xE3B36C);
+    static const glm::vec3 dark = Linear(0xA4632B);
 
     const float across = at.x + 0.07f + 0.07f * (Noise({at.y * 1.7f + 9, at.x * 1.5f + 4}) - 0.5f);
     const float fromHeart = std::hypot(across, 0.12f + 0.085f * at.y);
@@ -108,10 +120,25 @@ glm::vec3 FieldWood(glm::vec2 at) {
     return glm::mix(pale, dark, Base::Clamp01(grain + 0.22f * patina));
 }
 
-glm::vec3 FrameWood(glm::vec2 at) {
-    static const glm::vec3 pale = Linear(0x5A2C1B);
+glm::vec3 RailWood(int rail, glm::vec2 at) {
+    static const glm::vec3 pale = Linear(0x5E301E);
     static const glm::vec3 dark = Linear(0x1C0C08);
-    return glm::mix(pale, dark, Base::Clamp01(1.35f * WoodGrain(at * glm::vec2(1.6f, 3.4f) + 7.0f)));
+    static const glm::vec3 brass = Linear(BRASS);
+    constexpr float EDGE = 0.0008f;
+
+    const glm::vec2 inLog = at * glm::vec2(1.6f, 3.4f) + 7.0f + static_cast<float>(rail);
+    const glm::vec3 wood = glm::mix(pale, dark, Base::Clamp01(1.35f * WoodGrain(inLog)));
+    const float halfLength = rail % 2 == 0 ? BOARD_HALF_WIDTH : BOARD_HALF_LENGTH;
+    const glm::vec2 fromCorner(halfLength - std::abs(at.x), at.y);
+    const float outside = DistanceToCap(fromCorner);
+    if (outside > 4 * EDGE) return wood;
+
+    // Worn bright at its rim, with an engraved line inside that, and dirt where it meets the wood.
+    const float engraving = Ramp(2 * EDGE, 0, std::abs(outside + 5 * EDGE));
+    const float polish =
+        0.5f + 0.2f * Noise(fromCorner * 150.0f + 20.0f) + 0.3f * Ramp(-4 * EDGE, 0, outside);
+    return glm::mix(wood * Ramp(-2 * EDGE, 4 * EDGE, outside), brass * polish * (1 - 0.65f * engraving),
+                    Ramp(EDGE, -EDGE, outside));
 }
 
 }  // namespace Content

@@ -40,8 +40,11 @@ inline constexpr float RIVER_CHARACTER_SIZE = 0.09f;  // The side of the square 
 
 std::vector<Carving> CarveRiver(int pixelsEach);
 
-// Linear colours. The field's grain runs along z, and a rail's along x.
+// These two give linear colours.
 glm::vec3 FieldWood(glm::vec2 at);
-glm::vec3 FrameWood(glm::vec2 at);
+
+// One of the frame's four rails, with its brass corner caps. `at` is along it from its middle, and inwards
+// from its top outer edge, or down its side when negative. The even rails are the short ones.
+glm::vec3 RailWood(int rail, glm::vec2 at);
 
 }  // namespace Content

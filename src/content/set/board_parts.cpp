@@ -14,7 +14,7 @@ namespace {
 using namespace Platform;
 
 constexpr glm::ivec2 FIELD_PIXELS(1024, 512);  // The grain needs its detail across, not along.
-constexpr glm::ivec2 FRAME_PIXELS(512, 512);
+constexpr glm::ivec2 FRAME_PIXELS(1024, 512);
 constexpr glm::vec2 FRAME_TIMBER(1.1f, 0.4f);  // Enough to cut the four rails from, side by side.
 constexpr int RIVER_PIXELS = 256;
 constexpr int RIVER_CELLS = RIVER_CHARACTERS.size();
@@ -34,6 +34,11 @@ Bitmap PaintField() {
     });
 }
 
+// Where the middle of a rail's top outer edge lies in the frame's texture.
+glm::vec2 RailOrigin(int rail) {
+    return {0.5f, static_cast<float>(rail) / 4 + BOARD_THICKNESS / FRAME_TIMBER.y};
+}
+
 // The rail on the -z side of a board of that half size, mitred through the middle of the rounded corners.
 Shape Rail(glm::vec2 half, int number) {
     struct Moulding {
@@ -49,8 +54,8 @@ Shape Rail(glm::vec2 half, int number) {
         {0.004f, -0.035f, 45, 0.45f},
         {0, -0.031f, -10, 0.85f},
         {0, -FRAME_BEVEL, 10, 1},
-        {0.003f, -0.0045f, 42, 1.25f},
-        {FRAME_BEVEL, 0, 86, 1.1f},
+        {0.003f, -0.0045f, 42, 2.0f},
+        {FRAME_BEVEL, 0, 86, 1.15f},
         {FRAME_WIDTH, 0, 90, 1},
     }};
     // Along the rail: round the first corner, straight on, and round the second.
@@ -80,9 +85,7 @@ Shape Rail(glm::vec2 half, int number) {
         vertex.position = {at.x, moulding.y, at.y};
         vertex.normal = {outwards.x * std::cos(tilt), std::sin(tilt), outwards.y * std::cos(tilt)};
         vertex.color = glm::vec4(glm::vec3(moulding.light), 1);
-        const float acrossRail = BOARD_THICKNESS + moulding.y + moulding.inset;
-        vertex.uv =
-            glm::vec2(at.x, acrossRail) / FRAME_TIMBER + glm::vec2(0.5f, static_cast<float>(number) / 4);
+        vertex.uv = RailOrigin(number) + glm::vec2(at.x, moulding.y + moulding.inset) / FRAME_TIMBER;
     });
 }
 
@@ -97,7 +100,10 @@ MeshData BuildFrame() {
 }
 
 Bitmap PaintFrame() {
-    return PaintBitmap(FRAME_PIXELS, [](glm::vec2 uv) { return glm::vec4(FrameWood(uv * FRAME_TIMBER), 1); });
+    return PaintBitmap(FRAME_PIXELS, [](glm::vec2 uv) {
+        const int rail = static_cast<int>(uv.y * 4);
+        return glm::vec4(RailWood(rail, (uv - RailOrigin(rail)) * FRAME_TIMBER), 1);
+    });
 }
 
 MeshData BuildLines() {

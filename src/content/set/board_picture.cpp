@@ -19,7 +19,10 @@ glm::vec4 Woodwork(glm::vec2 at, float pixel) {
     const float inset = BOARD_CORNER_RADIUS - glm::length(pastCore);
     const bool facesLight = onSideRail ? at.x < 0 : at.y > 0;
     const float light = 1 + Ramp(FRAME_BEVEL, 0, inset) * (facesLight ? 1.2f : -0.7f);
-    return {FrameWood(onSideRail ? glm::vec2(at.y, at.x) : at) * light, Ramp(-pixel, pixel, inset)};
+    const int rail = (onSideRail ? 1 : 0) + (facesLight ? 2 : 0);
+    const glm::vec2 onRail =
+        onSideRail ? glm::vec2(at.y, FRAME_WIDTH - pastField.x) : glm::vec2(at.x, FRAME_WIDTH - pastField.y);
+    return {RailWood(rail, onRail) * light, Ramp(-pixel, pixel, inset)};
 }
 
 // A stroke made ready to be asked about a million times.

@@ -32,7 +32,8 @@ MeshData BuildPieceBody() {
         vertex.uv = glm::vec2(at.x, at.z * 0.8f + (PIECE_HEIGHT - at.y) * 0.45f) * 0.5f + 0.5f;
         if (at.y == PIECE_HEIGHT) vertex.normal = DomeNormal(at);
         // The side is end grain, which drinks more lacquer, and towards the foot it sees less of the sky.
-        const glm::vec3 side = glm::mix(glm::vec3(0.8f, 0.46f, 0.19f), glm::vec3(1), Ramp(0, 0.72f, at.y));
+        const glm::vec3 side =
+            glm::mix(glm::vec3(0.82f, 0.47f, 0.17f), glm::vec3(1), Ramp(0.1f, 0.68f, at.y));
         vertex.color = glm::vec4(side, 1);
     });
 }

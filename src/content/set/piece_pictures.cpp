@@ -33,8 +33,8 @@ glm::vec3 PaintOf(int face) {
 }
 
 glm::vec3 Boxwood(glm::vec2 at) {
-    static const glm::vec3 pale = Linear(0xFBEAC4);
-    static const glm::vec3 dark = Linear(0xD8B47A);
+    static const glm::vec3 pale = Linear(0xFFF5DA);
+    static const glm::vec3 dark = Linear(0xE2C48E);
     return glm::mix(pale, dark, WoodGrain(at * glm::vec2(0.16f, 0.13f) + glm::vec2(3.1f, 1.7f)));
 }
 

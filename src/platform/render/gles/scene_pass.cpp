@@ -47,8 +47,8 @@ void SetLights(const Program& program, const Atmosphere& air, float gloss) {
     program.Set("u_ambient", ToLinear(air.ambient));
     // The glossier the surface, the smaller and brighter its highlight.
     program.Set("u_gloss", gloss);
-    program.Set("u_highlight", Radiance(air.key) * (0.6f * gloss * gloss));
-    program.Set("u_shininess", 90 * gloss * gloss);
+    program.Set("u_highlight", Radiance(air.key) * (0.75f * gloss * gloss));
+    program.Set("u_shininess", 110 * gloss * gloss);
 }
 
 }  // namespace
