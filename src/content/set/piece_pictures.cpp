@@ -96,6 +96,7 @@ Bitmap PaintBoxwood() {
 
 Bitmap PaintPiece(int face, int pixels) {
     constexpr glm::vec2 TO_LIGHT(-0.45f, -0.89f);
+    constexpr glm::vec3 SHADED_SIDE(0.36f, 0.17f, 0.04f);
     const float pixel = 2.0f / static_cast<float>(pixels);
     const int facePixels = Base::RoundToEven(2 * FACE_RADIUS / pixel);
     const Picture picture = Face(face, facePixels);
@@ -108,7 +109,9 @@ Bitmap PaintPiece(int face, int pixels) {
 
         const float shoulder = Ramp(RING_OUTER_RADIUS, PIECE_RADIUS + 0.04f, radius);
         const float facing = glm::dot(at, TO_LIGHT);
-        const glm::vec3 wood = Boxwood(at) * (0.92f + 0.07f * facing + shoulder * (0.36f * facing - 0.36f));
+        const float turnedAway = shoulder * (0.55f - 0.45f * facing);
+        const glm::vec3 wood =
+            Boxwood(at) * (0.92f + 0.07f * facing) * glm::mix(glm::vec3(1), SHADED_SIDE, turnedAway);
         const float ring = within(RING_OUTER_RADIUS) - within(RING_INNER_RADIUS);
         const glm::vec4 shadow(0.02f, 0.01f, 0,
                                0.55f * Ramp(0.97f, 0.84f, glm::length(at + TO_LIGHT * 0.035f)));

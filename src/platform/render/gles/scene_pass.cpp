@@ -61,6 +61,8 @@ ScenePass::ScenePass(Device& device, const RecipeCache& cache)
     glBindVertexArray(shadowLayout);
     glBindBuffer(GL_ARRAY_BUFFER, shadowPatches);
     SetInstanceAttributes<ShadowPatch>(0);
+    // The fullest variant is compiled at once, so that a broken file is found before the game begins.
+    ProgramFor({.texture = std::make_shared<Texture>(), .gloss = 1});
 }
 
 void ScenePass::Draw(const DrawList3D& list, const Viewpoint& viewpoint, glm::ivec2 size) {
