@@ -101,16 +101,14 @@ void Generate(const std::string& settings, Schedule schedule) {
     schedule.Run([&] {
         const auto player = MakePlayer(settings);
         while (const auto seed = schedule.NextSeed()) {
-            std::vector<std::string> samples;
+            std::string lines;
             const auto record = [&](const Position& position, const SearchResult& result) {
                 const int redScore = position.SideToMove() == Red ? result.score : -result.score;
                 if (IsWorthLearning(position, result))
-                    samples.push_back(fmt::format("{};{}", ToFen(position.GetBoard()), redScore));
+                    lines += fmt::format("{};{}\n", ToFen(position.GetBoard()), redScore);
             };
             const double points = PlayOut(WildOpening(*seed), *player, *player, record);
-            std::string lines;
-            for (const std::string& sample : samples) lines += fmt::format("{};{}\n", sample, points);
-            fmt::print("{}", lines);
+            fmt::print("{}={}\n", lines, points);
         }
     });
 }

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/evaluation/endings.h"
 #include "engine/evaluation/evaluation.h"
 #include "engine/evaluation/terms.h"
 
@@ -15,28 +14,34 @@ using namespace Sanqo::Classic;
 
 namespace {
 
-// Pulls weights towards zero, so that those of rare features do not fit noise, and so that what two terms
-// could equally explain goes to material, which is exempt.
-constexpr float WEIGHT_DECAY = 2e-9f;
-// Some of a lead always remains, or the search would not care to keep it.
-constexpr float MAX_DISCOUNT = FULL_DISCOUNT - 2;
+// What is believed before any game is seen, which decides the weights of rare features: that a weight is
+// small (so that what two terms could equally explain goes to material, which is exempt), that it changes
+// little with the phase, and that it is like its neighbours in a smooth table.
+// Each belief is given as the difference, in points, that would come as no surprise.
+constexpr float USUAL_SIZE = 30;
+constexpr float USUAL_CHANGE = 25;
+constexpr float USUAL_STEP = 14;
 
 }  // namespace
 
-void Model::Parameter::Step(float rate, float decay) {
-    gradient += decay * value;
+void Model::Parameter::Tie(Parameter& other, float stiffness) {
+    const float pull = stiffness * (value - other.value);
+    gradient += pull;
+    other.gradient -= pull;
+}
+
+void Model::Parameter::Step(float rate) {
     momentum = std::lerp(momentum, gradient, 0.1f);
     variance = std::lerp(variance, gradient * gradient, 0.005f);
     value -= rate * std::clamp(momentum / (std::sqrt(variance) + 1e-8f), -1.0f, 1.0f);
     gradient = 0;
 }
 
-Model::Model() : weights(WEIGHT_COUNT), discounts(ENDING_CLASSES) {
+Model::Model(std::size_t sampleCount) : weights(WEIGHT_COUNT), sampleCount(static_cast<float>(sampleCount)) {
     for (int index = 0; index < WEIGHT_COUNT; ++index) {
         weights[index].opening.value = static_cast<float>(WEIGHTS[index].Opening());
         weights[index].ending.value = static_cast<float>(WEIGHTS[index].Ending());
     }
-    for (int index = 0; index < ENDING_CLASSES; ++index) discounts[index].value = ENDING_DISCOUNTS[index];
 }
 
 float Model::Sum(const std::vector<Feature>& features, float phase) const {
@@ -59,9 +64,8 @@ Model::Prediction Model::Predict(const Sample& sample) const {
     const float red = std::max(Sum(sample.danger[Red], sample.phase), 0.0f);
     const float black = std::max(Sum(sample.danger[Black], sample.phase), 0.0f);
     const float lead = Sum(sample.linear, sample.phase) + (red * red - black * black) / DANGER_DIVISOR;
-    const int endingClass = sample.endingClass[lead > 0 ? Red : Black];
-    const float kept = 1 - discounts[endingClass].value / FULL_DISCOUNT;
-    return {{red, black}, lead, kept, ExpectedPoints(lead * kept), endingClass};
+    const float usable = sample.usable[lead > 0 ? Red : Black];
+    return {{red, black}, usable, ExpectedPoints(lead * usable)};
 }
 
 double Model::Error(std::span<const Sample> samples) const {
@@ -76,30 +80,44 @@ void Model::Learn(std::span<const Sample> batch, float rate) {
         const Prediction prediction = Predict(sample);
         const float slope =
             (prediction.points - sample.target) / SCORE_SCALE / static_cast<float>(batch.size());
-        const float leadSlope = slope * prediction.kept;
-        discounts[prediction.endingClass].gradient -= slope * prediction.lead / FULL_DISCOUNT;
+        const float leadSlope = slope * prediction.usable;
+
         Blame(sample.linear, sample.phase, leadSlope);
         Blame(sample.danger[Red], sample.phase, leadSlope * 2 * prediction.danger[Red] / DANGER_DIVISOR);
         Blame(sample.danger[Black], sample.phase, -leadSlope * 2 * prediction.danger[Black] / DANGER_DIVISOR);
     }
-    for (int index = 0; index < WEIGHT_COUNT; ++index) {
-        const float decay = index < Terms::MATERIAL.End() ? 0 : WEIGHT_DECAY;
-        weights[index].opening.Step(rate, decay);
-        weights[index].ending.Step(rate, decay);
+    for (const Term& term : Terms::ALL)
+        if (term.first != Terms::MATERIAL.first) Regularise(term);
+    for (Weight& weight : weights) {
+        weight.opening.Step(rate);
+        weight.ending.Step(rate);
     }
-    for (Parameter& discount : discounts) {
-        discount.Step(rate / 4, 10 * WEIGHT_DECAY);
-        discount.value = std::clamp(discount.value, 0.0f, MAX_DISCOUNT);
+}
+
+void Model::Regularise(const Term& term) {
+    const auto tie = [](Weight& weight, Weight& other, float spring) {
+        weight.opening.Tie(other.opening, spring);
+        weight.ending.Tie(other.ending, spring);
+    };
+    const auto stiffness = [&](float usual) { return 1 / (usual * usual * sampleCount); };
+    Weight zero;
+    for (int row = 0; row < term.rows; ++row) {
+        for (int column = 0; column < term.columns; ++column) {
+            Weight& weight = weights[term(row, column)];
+            tie(weight, zero, stiffness(USUAL_SIZE));
+            weight.opening.Tie(weight.ending, stiffness(USUAL_CHANGE));
+            if (term.smoothRows == 0) continue;
+            if (column > 0) tie(weight, weights[term(row, column - 1)], stiffness(USUAL_STEP));
+            if (row % term.smoothRows > 0) tie(weight, weights[term(row - 1, column)], stiffness(USUAL_STEP));
+        }
     }
-    // Ample force against a full defence is no ending. Keeping it undiscounted anchors the scale.
-    discounts.back().value = 0;
 }
 
 std::string Model::Source() const {
     constexpr int WEIGHTS_PER_LINE = 9;
     std::string text =
         "// Written by tools/tune from self-play games: see docs/engine.md.\n"
-        "#include \"engine/evaluation/endings.h\"\n#include \"engine/evaluation/terms.h\"\n\n"
+        "#include \"engine/evaluation/terms.h\"\n\n"
         "namespace Sanqo::Classic {\n\n// clang-format off\n"
         "constinit const std::array<Score, WEIGHT_COUNT> WEIGHTS = {{";
     for (const Term& term : Terms::ALL) {
@@ -110,13 +128,7 @@ std::string Model::Source() const {
                                 std::lround(weights[index].opening.value),
                                 std::lround(weights[index].ending.value));
     }
-    text +=
-        "\n}};\n\n// A line for each class of attack.\n"
-        "constinit const std::array<std::uint8_t, ENDING_CLASSES> ENDING_DISCOUNTS = {";
-    for (int index = 0; index < ENDING_CLASSES; ++index)
-        text += fmt::format("{}{:2},", index % (DEFENCE_CLASSES * GUARD_COUNTS) == 0 ? "\n    " : " ",
-                            std::lround(discounts[index].value));
-    return text + "\n};\n// clang-format on\n\n}  // namespace Sanqo::Classic\n";
+    return text + "\n}};\n// clang-format on\n\n}  // namespace Sanqo::Classic\n";
 }
 
 }  // namespace Tune

@@ -5,14 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/evaluation/terms.h"
 #include "sample.h"
 
 namespace Tune {
 
 class Model {
 public:
-    // Starts from the weights that the engine was built with.
-    Model();
+    // Starts from the weights that the engine was built with. The more samples, the less beliefs count.
+    explicit Model(std::size_t sampleCount);
 
     // The mean squared error of the expected points.
     double Error(std::span<const Sample> samples) const;
@@ -26,23 +27,25 @@ private:
     struct Parameter {
         float value = 0, gradient = 0, momentum = 0, variance = 0;
 
-        void Step(float rate, float decay);
+        void Step(float rate);
+        // Adds the gradient of a spring between the two values.
+        void Tie(Parameter& other, float stiffness);
     };
     struct Weight {
         Parameter opening, ending;
     };
     struct Prediction {
         std::array<float, 2> danger;
-        float lead, kept, points;
-        int endingClass;
+        float usable, points;
     };
 
     float Sum(const std::vector<Feature>& features, float phase) const;
     void Blame(const std::vector<Feature>& features, float phase, float slope);
+    void Regularise(const Sanqo::Classic::Term& term);
     Prediction Predict(const Sample& sample) const;
 
     std::vector<Weight> weights;
-    std::vector<Parameter> discounts;
+    float sampleCount;
 };
 
 }  // namespace Tune

@@ -1,6 +1,9 @@
 #include "sample.h"
 
+#include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -45,20 +48,14 @@ struct CountTally {
     std::array<Counter, COLOR_COUNT> danger;
 };
 
-}  // namespace
+struct Labelled {
+    std::string fen;
+    float target;
+};
 
-float ExpectedPoints(float lead) {
-    return 1 / (1 + std::exp(-lead / SCORE_SCALE));
-}
-
-Sample ParseSample(std::string_view line, float resultShare) {
-    const Board board = ParseFen(line);
-    const std::size_t scoreAt = line.find(';'), pointsAt = line.rfind(';');
-    if (!board.IsPlayable() || scoreAt == pointsAt)
-        throw std::runtime_error("Not a sample: " + std::string(line));
-    const float score = std::stof(std::string(line.substr(scoreAt + 1)));
-    const float points = std::stof(std::string(line.substr(pointsAt + 1)));
-
+Sample ToSample(const Labelled& position) {
+    const Board board = ParseFen(position.fen);
+    if (!board.IsPlayable()) throw std::runtime_error("Not a position: " + position.fen);
     CountTally tally;
     SurveyBoard(board, tally);
     for (const Square square : board.Occupied()) {
@@ -66,11 +63,48 @@ Sample ParseSample(std::string_view line, float resultShare) {
         tally.Add(ColorOf(piece), Terms::MATERIAL(KindOf(piece)), 1);
         tally.Add(ColorOf(piece), PlacementIndex(ColorOf(piece), KindOf(piece), square), 1);
     }
+    const auto usable = [&](Color leader) {
+        return static_cast<float>(UsableLead(board, leader)) / WHOLE_LEAD;
+    };
     return {.linear = tally.linear.Take(),
             .danger = {tally.danger[Red].Take(), tally.danger[Black].Take()},
-            .endingClass = {EndingClass(board, Red), EndingClass(board, Black)},
+            .usable = {usable(Red), usable(Black)},
             .phase = static_cast<float>(Phase(board)) / OPENING_PHASE,
-            .target = std::lerp(ExpectedPoints(score), points, resultShare)};
+            .target = position.target};
+}
+
+// A game is lines of "FEN;score" and then a line "=points", all for Red. One without its end is dropped.
+void ReadGames(const std::string& path, float foresight, std::vector<Labelled>& positions) {
+    std::ifstream file(path);
+    if (!file) throw std::runtime_error("Cannot read " + path);
+    std::vector<Labelled> game;
+    for (std::string line; std::getline(file, line) && !file.eof();) {
+        if (!line.starts_with('=')) {
+            const std::size_t end = line.find(';');
+            game.push_back({line.substr(0, end), ExpectedPoints(std::stof(line.substr(end + 1)))});
+            continue;
+        }
+        for (float future = std::stof(line.substr(1)); !game.empty(); game.pop_back()) {
+            future = std::lerp(game.back().target, future, foresight);
+            positions.push_back({std::move(game.back().fen), future});
+        }
+    }
+}
+
+}  // namespace
+
+float ExpectedPoints(float lead) {
+    return 1 / (1 + std::exp(-lead / SCORE_SCALE));
+}
+
+std::vector<Sample> ReadSamples(std::span<const std::string> paths, float foresight, int heldOutPart) {
+    std::vector<Labelled> positions;
+    for (const std::string& path : paths) ReadGames(path, foresight, positions);
+    // Shuffling first lays the samples out in memory in the order that they are learned in.
+    std::shuffle(positions.begin(), positions.end() - std::ssize(positions) / heldOutPart, std::mt19937());
+    std::vector<Sample> samples(positions.size());
+    std::ranges::transform(positions, samples.begin(), ToSample);
+    return samples;
 }
 
 }  // namespace Tune

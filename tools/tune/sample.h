@@ -3,7 +3,8 @@
 
 #include <array>
 #include <cstdint>
-#include <string_view>
+#include <span>
+#include <string>
 #include <vector>
 
 namespace Tune {
@@ -18,8 +19,8 @@ struct Sample {
     std::vector<Feature> linear;
     // By the attacking side.
     std::array<std::vector<Feature>, 2> danger;
-    // By the leading side.
-    std::array<int, 2> endingClass;
+    // The share of its lead that each side can use.
+    std::array<float, 2> usable;
     // 1 in the opening, 0 with no officers left.
     float phase;
     // Red's expected points.
@@ -31,8 +32,12 @@ inline constexpr float SCORE_SCALE = 200;
 
 float ExpectedPoints(float lead);
 
-// Reads "FEN;score;points", both for Red. The target is `resultShare` parts the game's result, and for the
-// rest the search's opinion, which is less true but far less noisy.
-Sample ParseSample(std::string_view line, float resultShare);
+// Reads the games that `selfplay generate` wrote, shuffled but for the last `1 / heldOutPart`, which stays
+// whole games.
+//
+// A position's target is a blend of its own score, the scores that followed and at last the result, each
+// weighing `foresight` times as much as the one before. Early scores know little; the result knows all, but
+// is mostly noise.
+std::vector<Sample> ReadSamples(std::span<const std::string> paths, float foresight, int heldOutPart);
 
 }  // namespace Tune

@@ -49,7 +49,7 @@ void AddOrthogonalMoves(AttackTables& tables, Square from, int direction) {
     AddLeaps(tables.horse[from], direction, leaps);
     for (const Square to : leaps) tables.path[to][from] = neighbour;
 
-    Bitboard passed;
+    Bitboard passed{};
     for (int distance = 1; const Bitboard to = Offset(from, distance * file, distance * rank); ++distance) {
         tables.path[to.First()][from] = passed;
         passed |= to;

@@ -33,8 +33,7 @@ extern const AttackTables ATTACKS;
 
 // The occupied places of a square's rank, file a lowest.
 inline unsigned RankOccupancy(Square square, Bitboard occupied) {
-    const int firstSquare = RankOf(square) % HALF_RANKS * FILE_COUNT;
-    return occupied.Half(HalfOf(square)) >> firstSquare & ((1 << FILE_COUNT) - 1);
+    return occupied.Half(HalfOf(square)) >> COORDINATES[square].rankStart & ((1 << FILE_COUNT) - 1);
 }
 
 // The occupied places of a square's file, rank 0 lowest.
@@ -50,13 +49,19 @@ inline unsigned FileOccupancy(Square square, Bitboard occupied) {
 // Which of a square's diagonal neighbours on its own side of the river are occupied. The bit of a neighbour
 // that is off the board means nothing, and no table entry depends on it.
 inline unsigned DiagonalOccupancy(Square square, Bitboard occupied) {
-    const auto around = occupied.Half(HalfOf(square)) << (FILE_COUNT + 1) >> square % HALF_SQUARES;
+    const auto around = occupied.Half(HalfOf(square)) << (FILE_COUNT + 1) >> COORDINATES[square].inHalf;
     return (around & 0b0101) | (around >> (2 * FILE_COUNT - 1) & 0b1010);
 }
 
+// The same for the four orthogonal neighbours, of which one may lie across the river.
 inline unsigned OrthogonalOccupancy(Square square, Bitboard occupied) {
-    return (RankOccupancy(square, occupied) << 1 >> FileOf(square) & 0b0101) |
-           (FileOccupancy(square, occupied) << 2 >> RankOf(square) & 0b1010);
+    // The square's own half, with one more rank below it and one above.
+    const std::uint64_t window =
+        HalfOf(square) == Red ? occupied.red << FILE_COUNT | occupied.black << (HALF_SQUARES + FILE_COUNT)
+                              : occupied.black << FILE_COUNT | occupied.red >> (HALF_SQUARES - FILE_COUNT);
+    const auto around = static_cast<unsigned>(window >> COORDINATES[square].inHalf);
+    return (around >> (FILE_COUNT - 1) & 0b0101) | (around << 1 & 0b0010) |
+           (around >> (2 * FILE_COUNT - 3) & 0b1000);
 }
 
 struct LineAttacks {
@@ -71,7 +76,7 @@ inline LineAttacks LinesFrom(Square square, Bitboard occupied) {
     const AttackTables::Line across = ATTACKS.lines[file][RankOccupancy(square, occupied)];
     const AttackTables::Line along = ATTACKS.lines[rank][FileOccupancy(square, occupied)];
     const auto toSquares = [&](std::uint64_t onRank, unsigned onFile) {
-        onRank <<= rank % HALF_RANKS * FILE_COUNT;
+        onRank <<= COORDINATES[square].rankStart;
         return (Bitboard{onRank, onRank} & RANKS[rank]) |
                Bitboard{ATTACKS.upright[onFile % (1 << HALF_RANKS)] << file,
                         ATTACKS.upright[onFile >> HALF_RANKS] << file};
@@ -90,6 +95,19 @@ inline Bitboard HorseChecks(Square general, Bitboard occupied) {
 
 inline Bitboard ElephantAttacks(Square square, Bitboard occupied) {
     return ATTACKS.elephant[square][DiagonalOccupancy(square, occupied)];
+}
+
+// What all the soldiers of a set attack: straight ahead, and to the left and right once across the river.
+inline std::array<Bitboard, 3> SoldierAttacks(Color color, Bitboard soldiers) {
+    constexpr int LAST_RANK = HALF_SQUARES - FILE_COUNT;
+    const auto [red, black] = soldiers;
+    const Bitboard ahead = color == Red
+                               ? Bitboard{red << FILE_COUNT, black << FILE_COUNT | red >> LAST_RANK}
+                               : Bitboard{red >> FILE_COUNT | black << LAST_RANK, black >> FILE_COUNT};
+    constexpr Bitboard BUT_LAST_FILE = Rectangle(0, 7, 0, 9), BUT_FIRST_FILE = Rectangle(1, 8, 0, 9);
+    const Bitboard across = HALVES[Opponent(color)];
+    return {ahead & ALL_SQUARES, Bitboard{red >> 1, black >> 1} & across & BUT_LAST_FILE,
+            Bitboard{red << 1, black << 1} & across & BUT_FIRST_FILE};
 }
 
 // Where the piece could capture. An adviser or elephant that was set up across the river is stuck there.

@@ -17,8 +17,7 @@ constexpr int CountBits(std::uint64_t bits) {
 }
 
 struct Bitboard {
-    std::uint64_t red = 0;
-    std::uint64_t black = 0;
+    std::uint64_t red, black;
 
     constexpr explicit operator bool() const { return (red | black) != 0; }
     constexpr bool operator==(const Bitboard&) const = default;
@@ -38,6 +37,8 @@ struct Bitboard {
     constexpr Square First() const { return std::countr_zero(red ? red : black) + (red ? 0 : HALF_SQUARES); }
 
     constexpr int Count() const { return CountBits(red) + CountBits(black); }
+    // Quicker, for a set with no two squares exactly five ranks apart on one file.
+    constexpr int CountNear() const { return CountBits(red | black); }
 
     // A set is its own iterator over its squares, and the empty set is the end.
     constexpr Bitboard begin() const { return *this; }
@@ -66,7 +67,7 @@ constexpr bool Bitboard::Has(Square square) const {
 
 // The squares between two files and two ranks, all four included.
 constexpr Bitboard Rectangle(int firstFile, int lastFile, int firstRank, int lastRank) {
-    Bitboard set;
+    Bitboard set{};
     for (int rank = firstRank; rank <= lastRank; ++rank)
         for (int file = firstFile; file <= lastFile; ++file) set |= Only(MakeSquare(file, rank));
     return set;

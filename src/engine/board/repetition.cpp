@@ -33,7 +33,7 @@ Bitboard ChasedBy(Move move, const Board& before, const Board& after) {
     const Color us = before.SideToMove();
     const Bitboard chasers = after.Pieces(us) - after.Pieces(General) - after.Pieces(Soldier);
     const Bitboard victims = after.Pieces(Opponent(us)) - after.Pieces(General);
-    Bitboard chased;
+    Bitboard chased{};
     for (const Square from : chasers) {
         const Square origin = from == move.To() ? move.From() : from;
         for (const Square to : AttacksOf(us, KindOf(after.At(from)), from, after.Occupied()) & victims)

@@ -46,11 +46,29 @@ inline constexpr int CENTRE_FILE = 4;
 constexpr Square MakeSquare(int file, int rank) {
     return rank * FILE_COUNT + file;
 }
+
+// Looking these up is quicker than dividing by nine.
+struct Coordinates {
+    std::uint8_t file, rank;
+    // Counted from the first square on the same side of the river: the square, and the first of its rank.
+    std::uint8_t inHalf, rankStart;
+};
+inline constexpr auto COORDINATES = [] {
+    std::array<Coordinates, SQUARE_COUNT> table{};
+    for (std::uint8_t rank = 0; rank < RANK_COUNT; ++rank) {
+        const auto rankStart = static_cast<std::uint8_t>(rank % HALF_RANKS * FILE_COUNT);
+        for (std::uint8_t file = 0; file < FILE_COUNT; ++file)
+            table[MakeSquare(file, rank)] = {file, rank, static_cast<std::uint8_t>(rankStart + file),
+                                             rankStart};
+    }
+    return table;
+}();
+
 constexpr int FileOf(Square square) {
-    return static_cast<unsigned>(square) % FILE_COUNT;
+    return COORDINATES[square].file;
 }
 constexpr int RankOf(Square square) {
-    return static_cast<unsigned>(square) / FILE_COUNT;
+    return COORDINATES[square].rank;
 }
 constexpr bool IsOnBoard(int file, int rank) {
     return file >= 0 && file < FILE_COUNT && rank >= 0 && rank < RANK_COUNT;

@@ -5,44 +5,50 @@
 namespace Sanqo::Classic {
 namespace {
 
-// Where a class is followed by a gap, the next numbers are the same force with one or more soldiers.
-enum Attack {
-    SoldiersOnly = 0,
-    LoneHorse = 4,
-    BareCannon = 7,  // With no adviser to serve as its screen.
-    ScreenedCannon = 9,
-    TwoMinors = 11,
-    LoneRook = 13,
-    RookAndMinor = 16,
-    Ample = 17,
-};
-static_assert(Ample + 1 == ATTACK_CLASSES);
+// How many guards it takes to hold a draw, for a defender with no officer, one minor officer (a horse or a
+// cannon), two of them, a rook, or more. There are only four guards: 5 means that the win is hard, 6 that
+// it is not. Below 0, the draw is more than safe.
+using GuardsToHold = std::array<int, 5>;
+// By the attacker's soldiers: none, one, two, three or more.
+using Force = std::array<GuardsToHold, 4>;
 
-int AttackClass(const Board& board, Color us) {
-    const int rooks = board.Count(us, Rook), minors = board.Count(us, Horse) + board.Count(us, Cannon);
-    if (2 * rooks + minors > 3) return Ample;
-    // A soldier on the last rank can hardly help to mate.
-    const int soldiers = (board.Pieces(us, Soldier) - RANKS[us == Red ? RANK_COUNT - 1 : 0]).Count();
-    if (rooks > 0 && minors > 0) return soldiers > 0 ? Ample : RookAndMinor;
-    if (rooks > 0) return LoneRook + std::min(soldiers, 2);
-    if (minors == 3) return Ample;
-    if (minors == 2) return TwoMinors + std::min(soldiers, 1);
-    if (minors == 0) return SoldiersOnly + std::min(soldiers, 3);
-    if (board.Count(us, Horse) > 0 || soldiers > 1) return LoneHorse + std::min(soldiers, 2);
-    return (board.Count(us, Adviser) > 0 ? ScreenedCannon : BareCannon) + soldiers;
-}
+constexpr Force NO_OFFICER = {{{-2, -2, -2, -2, -2}, {1, 0, -1, -1, -1}, {3, 1, 0, 0, 0}, {5, 3, 1, 1, 0}}};
+constexpr Force HORSE = {{{2, 0, -1, -1, -1}, {4, 2, 1, 0, 0}, {6, 4, 3, 2, 1}, {6, 6, 5, 4, 3}}};
+constexpr Force CANNON = {{{2, 0, -1, -1, -1}, {5, 2, 1, 0, 0}, {6, 4, 3, 2, 1}, {6, 6, 5, 4, 3}}};
+// With no adviser to serve as its screen.
+constexpr Force BARE_CANNON = {{{-2, -2, -2, -2, -2}, {3, 1, 0, 0, 0}, {5, 3, 2, 1, 1}, {6, 5, 4, 3, 2}}};
+constexpr Force TWO_MINORS = {{{6, 4, 3, 1, 1}, {6, 6, 5, 3, 3}, {6, 6, 6, 5, 5}, {6, 6, 6, 6, 6}}};
+constexpr Force ROOK = {{{4, 3, 1, 0, 0}, {6, 5, 4, 2, 2}, {6, 6, 5, 4, 4}, {6, 6, 6, 6, 5}}};
+// A rook and a minor officer, or three of those.
+constexpr Force ROOK_AND_MINOR = {{{6, 6, 5, 4, 5}, {6, 6, 6, 6, 6}, {6, 6, 6, 6, 6}, {6, 6, 6, 6, 6}}};
 
-int DefenceClass(const Board& board, Color them) {
-    const int minors = board.Count(them, Horse) + board.Count(them, Cannon);
-    return std::min(3 * board.Count(them, Rook) + minors, DEFENCE_CLASSES - 1);
+// By the guards that the defender has to spare, from two too few to two more than enough.
+constexpr std::array<int, 5> USABLE_LEADS = {WHOLE_LEAD, 13, 4, 2, 1};
+
+// A rook counts as two minor officers. Null for a force that can beat any defence.
+const Force* ForceOf(const Board& board, Color us) {
+    const int rooks = board.Count(us, Rook), horses = board.Count(us, Horse);
+    switch (2 * rooks + horses + board.Count(us, Cannon)) {
+        case 0: return &NO_OFFICER;
+        case 1: return horses > 0 ? &HORSE : board.Count(us, Adviser) > 0 ? &CANNON : &BARE_CANNON;
+        case 2: return rooks > 0 ? &ROOK : &TWO_MINORS;
+        case 3: return &ROOK_AND_MINOR;
+        default: return nullptr;
+    }
 }
 
 }  // namespace
 
-int EndingClass(const Board& board, Color leader) {
+int UsableLead(const Board& board, Color leader) {
+    const Force* force = ForceOf(board, leader);
+    if (!force) return WHOLE_LEAD;
     const Color them = Opponent(leader);
+    // A soldier on the last rank can hardly help to mate.
+    const int soldiers = (board.Pieces(leader, Soldier) - RANKS[leader == Red ? RANK_COUNT - 1 : 0]).Count();
+    const int officers = 3 * board.Count(them, Rook) + board.Count(them, Horse) + board.Count(them, Cannon);
     const int guards = board.Count(them, Adviser) + board.Count(them, Elephant);
-    return (AttackClass(board, leader) * DEFENCE_CLASSES + DefenceClass(board, them)) * GUARD_COUNTS + guards;
+    const int spare = guards - (*force)[std::min(soldiers, 3)][std::min(officers, 4)];
+    return USABLE_LEADS[std::clamp(spare + 2, 0, 4)];
 }
 
 }  // namespace Sanqo::Classic

@@ -36,8 +36,8 @@ int ForSideToMove(const Board& board, int redLead) {
     const int phase = Phase(board);
     const int lead = Taper(board.PlacementScore() + tally.sums[Red] - tally.sums[Black], phase) +
                      AttackBonus(tally.dangers[Red], phase) - AttackBonus(tally.dangers[Black], phase);
-    const int discount = ENDING_DISCOUNTS[EndingClass(board, lead > 0 ? Red : Black)];
-    return ForSideToMove(board, lead * (FULL_DISCOUNT - discount) / FULL_DISCOUNT);
+
+    return ForSideToMove(board, lead * UsableLead(board, lead > 0 ? Red : Black) / WHOLE_LEAD);
 }
 
 int EvaluateSimply(const Board& board) {

@@ -4,55 +4,33 @@
 #pragma once
 
 #include <algorithm>
-#include <cstdlib>
 
-#include "engine/board/board.h"
+#include "engine/evaluation/coverage.h"
 #include "engine/evaluation/terms.h"
 
 namespace Sanqo::Classic {
 
-// The squares that one side attacks.
-struct Coverage {
-    Coverage(const Board& board, Color color) {
-        const Bitboard occupied = board.Occupied();
-        const auto add = [&](Kind kind, Bitboard attacks) {
-            twice |= all & attacks;
-            all |= attacks;
-            byKind[kind] |= attacks;
-        };
-        const auto addLeapers = [&](Kind kind) {
-            for (const Square square : board.Pieces(color, kind))
-                add(kind, AttacksOf(color, kind, square, occupied));
-        };
-        addLeapers(Soldier);
-        addLeapers(Adviser);
-        addLeapers(Elephant);
-        cheap = all;
-        int count = 0;
-        for (const Square square : board.Pieces(color, Horse))
-            add(Horse, horses[count++] = HorseAttacks(square, occupied));
-        count = 0;
-        for (const Square square : board.Pieces(color, Cannon)) {
-            const LineAttacks& lines = cannons[count++] = LinesFrom(square, occupied);
-            add(Cannon, lines.screened);
-            cannonMoves |= (lines.direct - occupied) | (lines.screened & occupied);
-        }
-        count = 0;
-        for (const Square square : board.Pieces(color, Rook))
-            add(Rook, (rooks[count++] = LinesFrom(square, occupied)).direct);
-        withoutGeneral = all;
-        add(General, ATTACKS.general[board.GeneralOf(color)]);
-    }
+// The number of bits that are set in the places of a line.
+inline constexpr auto LINE_COUNTS = [] {
+    std::array<std::uint8_t, 1 << RANK_COUNT> counts{};
+    for (unsigned places = 0; places < counts.size(); ++places)
+        counts[places] = static_cast<std::uint8_t>(CountBits(places));
+    return counts;
+}();
 
-    std::array<Bitboard, KIND_COUNT> byKind{};
-    Bitboard all, twice, withoutGeneral;
-    // By soldiers and guards.
-    Bitboard cheap;
-    Bitboard cannonMoves;
-    // Of each piece, in the order of their squares.
-    std::array<Bitboard, 2> horses;
-    std::array<LineAttacks, 2> cannons, rooks;
-};
+// [general][attacker], both seen from the general's side: the attacker's place in its PROXIMITY table.
+inline constexpr auto PROXIMITIES = [] {
+    std::array<std::array<std::uint8_t, SQUARE_COUNT>, 3 * FILE_COUNT> places{};
+    for (const Square general : PALACES[Red]) {
+        for (Square square = 0; square < SQUARE_COUNT; ++square) {
+            const int ranks = std::clamp(RankOf(square) - RankOf(general) + 1, 0, PROXIMITY_RANKS - 1);
+            const int files = std::max(FileOf(square) - FileOf(general), FileOf(general) - FileOf(square));
+            places[general][square] =
+                static_cast<std::uint8_t>(ranks * FOLDED_FILES + std::min(files, FOLDED_FILES - 1));
+        }
+    }
+    return places;
+}();
 
 // The terms of one side.
 template <Color US, typename Tally>
@@ -79,7 +57,6 @@ public:
 private:
     static constexpr Color THEM = Opponent(US);
     static constexpr int FORWARD = US == Red ? FILE_COUNT : -FILE_COUNT;
-    static constexpr std::array<Kind, ATTACKER_KINDS> ATTACKERS = {Soldier, Horse, Cannon, Rook};
 
     // The given files of the ranks nearest to their back rank.
     static constexpr Bitboard TheirCamp(int firstFile, int lastFile, int ranks) {
@@ -90,6 +67,7 @@ private:
     void Add(int index, int count = 1) { tally.Add(US, index, count); }
     void AddDanger(int index, int count = 1) { tally.AddDanger(US, index, count); }
     bool OurTurn() const { return board.SideToMove() == US; }
+    // The place in a table of three rows by three columns.
     int GuardSet(Color color) const { return board.Count(color, Adviser) * 3 + board.Count(color, Elephant); }
     int SidedKind(Square square) const {
         return KindOf(board.At(square)) + (ColorOf(board.At(square)) == US ? 0 : KIND_COUNT);
@@ -98,24 +76,19 @@ private:
     void Material() {
         const int rooks = board.Count(US, Rook), cannons = board.Count(US, Cannon),
                   horses = board.Count(US, Horse);
-        Add(Terms::OFFICER_SET(rooks, cannons * 3 + horses));
+        Add(Terms::OFFICER_SET(rooks * 3 + cannons, horses));
         Add(Terms::SOLDIER_COUNT(std::min(rooks + cannons + horses, 3), board.Count(US, Soldier)));
-        AddDanger(Terms::DANGER_GUARDS(GuardSet(THEM)));
-        for (const Kind kind : ATTACKERS) {
-            const int count =
-                kind == Soldier ? (board.Pieces(US, Soldier) & HALVES[THEM]).Count() : board.Count(US, kind);
-            Add(Terms::THEIR_GUARDS(AttackerIndex(kind), GuardSet(THEM)), count);
-            Add(Terms::OUR_GUARDS(AttackerIndex(kind), GuardSet(US)), count);
-            AddDanger(Terms::DANGER_FORCE(AttackerIndex(kind)), count);
-        }
+        AddDanger(Terms::DANGER_GUARDS(theirGuards));
     }
 
-    // Where an attacker stands in relation to their general.
-    void Approach(Kind kind, Square square) {
+    // What goes for every officer, and for every soldier across the river.
+    void Attacker(Kind kind, Square square) {
         const int attacker = AttackerIndex(kind);
-        const int files = std::abs(FileOf(square) - FileOf(target));
-        const int ranksShort = RankOf(SeenBy(US, target)) - RankOf(SeenBy(US, square));
-        Add(Terms::PROXIMITY(attacker * 7 + std::clamp(ranksShort + 1, 0, 6), std::min(files, 4)));
+        Add(Terms::THEIR_GUARDS(attacker * 3, theirGuards));
+        Add(Terms::OUR_GUARDS(attacker * 3, ourGuards));
+        AddDanger(Terms::DANGER_FORCE(attacker));
+        Add(Terms::PROXIMITY(attacker * PROXIMITY_RANKS,
+                             PROXIMITIES[SeenBy(THEM, target)][SeenBy(THEM, square)]));
         if (HalfOf(square) == US) return;
 
         const int rank = RankOf(SeenBy(THEM, square));
@@ -126,42 +99,35 @@ private:
     }
 
     void LineMobility(const Term& onRank, const Term& onFile, Square square, Bitboard moves) {
-        const Bitboard sideways = moves & RANKS[RankOf(square)];
-        Add(onRank(sideways.Count()));
-        Add(onFile((moves ^ sideways).Count()));
+        Add(onRank(LINE_COUNTS[RankOccupancy(square, moves)]));
+        Add(onFile(LINE_COUNTS[FileOccupancy(square, moves)]));
     }
 
+    // The pieces between a square and their general, which is in line with it.
+    Bitboard Screens(Square square) const { return ATTACKS.path[target][square] & occupied; }
+
     void Rooks() {
-        const Bitboard unsafe =
-            theirs.cheap | theirs.byKind[Horse] | theirs.byKind[Cannon] | (theirs.all - ours.twice);
-        int count = 0;
-        for (const Square square : board.Pieces(US, Rook)) {
-            const LineAttacks& lines = ours.rooks[count++];
-            Approach(Rook, square);
-            LineMobility(Terms::ROOK_RANK_MOBILITY, Terms::ROOK_FILE_MOBILITY, square,
-                         lines.direct - board.Pieces(US) - unsafe);
-            for (const Square behind : lines.screened& board.Officers())
-                Add(Terms::ROOK_X_RAY(SidedKind(behind)));
+        const Bitboard barred = board.Pieces(US) | theirs.cheap | theirs.byKind[Horse] |
+                                theirs.byKind[Cannon] | (theirs.all - ours.twice);
+        for (const auto& [square, lines] : ours.rooks) {
+            Attacker(Rook, square);
+            LineMobility(Terms::ROOK_RANK_MOBILITY, Terms::ROOK_FILE_MOBILITY, square, lines.direct - barred);
+            for (const Square behind : lines.screened& board.Officers() & board.Pieces(THEM))
+                Add(Terms::ROOK_X_RAY(KindOf(board.At(behind))));
             if (!ATTACKS.cross[target].Has(square)) continue;
 
-            const Bitboard screens = ATTACKS.path[target][square] & occupied;
-            const int screenCount = std::min(screens.Count(), 3);
+            const int screenCount = std::min(Screens(square).Count(), 3);
             AddDanger(Terms::DANGER_ROOK(FileOf(square) == FileOf(target), screenCount));
-            if (screenCount == 1) Add(Terms::ROOK_PIN(SidedKind(screens.First())));
+            if (screenCount == 1) Add(Terms::ROOK_PIN(SidedKind(Screens(square).First())));
         }
     }
 
     void Cannons() {
-        const Bitboard unsafe = theirs.cheap | (theirs.all - ours.all);
-        int count = 0;
-        for (const Square square : board.Pieces(US, Cannon)) {
-            const LineAttacks& lines = ours.cannons[count++];
-            Approach(Cannon, square);
+        const Bitboard barred = occupied | theirs.cheap | (theirs.all - ours.all);
+        for (const auto& [square, lines] : ours.cannons) {
+            Attacker(Cannon, square);
             LineMobility(Terms::CANNON_RANK_MOBILITY, Terms::CANNON_FILE_MOBILITY, square,
-                         lines.direct - occupied - unsafe);
-            for (const Square behind : ATTACKS.cross[square] & board.Officers() & board.Pieces(THEM))
-                if ((ATTACKS.path[square][behind] & occupied).Count() == 2)
-                    Add(Terms::CANNON_X_RAY(SidedKind(behind)));
+                         lines.direct - barred);
             if (ATTACKS.cross[target].Has(square)) CannonOnGeneral(square);
         }
     }
@@ -169,49 +135,57 @@ private:
     // With no screen nothing of theirs may step between; with two, neither screen may leave.
     void CannonOnGeneral(Square square) {
         const bool onFile = FileOf(square) == FileOf(target);
-        const Bitboard path = ATTACKS.path[target][square], screens = path & occupied;
+        const Bitboard screens = Screens(square);
         const int screenCount = std::min(screens.Count(), 3);
         AddDanger(Terms::DANGER_CANNON(onFile, screenCount));
-        if (screenCount == 0) Add(Terms::HOLLOW_CANNON(onFile, std::min(path.Count(), 4)));
+        if (screenCount == 0)
+            Add(Terms::HOLLOW_CANNON(onFile, std::min(ATTACKS.path[target][square].Count(), 4)));
         if (screenCount == 2)
             for (const Square screen : screens) Add(Terms::CANNON_PIN(onFile, SidedKind(screen)));
     }
 
     void Horses() {
-        const Bitboard unsafe = theirs.cheap | (theirs.all - ours.twice);
-        int count = 0;
-        for (const Square square : board.Pieces(US, Horse)) {
-            const Bitboard moves = ours.horses[count++] - board.Pieces(US) - unsafe;
-            Approach(Horse, square);
-            Add(Terms::HORSE_MOBILITY(HalfOf(square) == THEM, moves.Count()));
-            Add(Terms::HORSE_ADVANCES((moves & RANKS_AHEAD[US][RankOf(square)]).Count()));
+        const Bitboard barred = board.Pieces(US) | theirs.cheap | (theirs.all - ours.twice);
+        for (const auto& [square, leaps] : ours.horses) {
+            const Bitboard moves = leaps.direct - barred;
+            Attacker(Horse, square);
+            Add(Terms::HORSE_MOBILITY(HalfOf(square) == THEM, moves.CountNear()));
+            Add(Terms::HORSE_ADVANCES((moves & RANKS_AHEAD[US][RankOf(square)]).CountNear()));
             if (RankOf(SeenBy(THEM, square)) > 0 && board.At(square + FORWARD) != NoPiece)
                 Add(Terms::HORSE_LEG(SidedKind(square + FORWARD)));
         }
     }
 
+    // The files on which a side has a soldier that has not crossed the river.
+    unsigned HomeFiles(Color color) const {
+        const Bitboard soldiers = board.Pieces(color, Soldier);
+        return RankOccupancy(SeenBy(color, MakeSquare(0, 3)), soldiers) |
+               RankOccupancy(SeenBy(color, MakeSquare(0, 4)), soldiers);
+    }
+
     void Soldiers() {
-        const Bitboard stopped = board.Pieces(US) | (theirs.all - ours.twice);
-        for (const Square square : board.Pieces(US, Soldier)) {
-            const Bitboard ahead = ATTACKS.cross[square] & RANKS_AHEAD[US][RankOf(square)];
-            if (HalfOf(square) == THEM)
-                Approach(Soldier, square);
-            else
-                Add(Terms::OPEN_SOLDIER(FoldedFile(square)), !(ahead & board.Pieces(THEM, Soldier)));
-            Add(Terms::FREE_SOLDIER(RankOf(SeenBy(US, square))),
-                static_cast<bool>((ahead & ATTACKS.soldier[US][square]) - stopped));
-        }
+        const Bitboard soldiers = board.Pieces(US, Soldier);
+        for (const Square square : soldiers& HALVES[THEM]) Attacker(Soldier, square);
+
+        constexpr std::array<unsigned, 3> FILE_GROUPS = {0b100000001, 0b001000100, 0b000010000};
+        const unsigned unopposed = HomeFiles(US) & ~HomeFiles(THEM);
+        for (int group = 0; group < 3; ++group)
+            Add(Terms::OPEN_SOLDIERS(group), LINE_COUNTS[unopposed & FILE_GROUPS[group]]);
+
+        const Bitboard advances = SoldierAttacks(US, soldiers).front() - occupied - (theirs.all - ours.twice);
+        for (int step = 0; step < 3; ++step)
+            Add(Terms::FREE_SOLDIERS(step),
+                LINE_COUNTS[RankOccupancy(SeenBy(US, MakeSquare(0, 4 + step)), advances)]);
     }
 
     void Protection() {
-        for (const Square square : board.Pieces(US, Elephant))
-            Add(Terms::ELEPHANT_MOBILITY(ElephantAttacks(square, occupied).Count()));
-        for (int kind = Soldier; kind < General; ++kind) {
-            const Bitboard pieces = board.Pieces(US, KINDS[kind]);
+        for (const Kind kind : {Soldier, Adviser, Elephant, Horse, Cannon, Rook}) {
+            const Bitboard pieces = board.Pieces(US, kind);
             Add(Terms::LINKED(kind), static_cast<bool>(pieces & ours.byKind[kind]));
-            Add(Terms::LOOSE(kind), (pieces - ours.all).Count());
+            Add(Terms::LOOSE(kind), static_cast<bool>(pieces - ours.all));
         }
-        Add(Terms::SPACE(), ((ours.all - theirs.all) & HALVES[THEM]).Count());
+        Add(Terms::ELEPHANT_MOBILITY(), CountBits(ours.byKind[Elephant].Half(US)));
+        Add(Terms::SPACE(), CountBits((ours.all - theirs.all).Half(THEM)));
     }
 
     // Each attacked piece counts once, for its least valuable attacker.
@@ -235,24 +209,33 @@ private:
             if (!(file & occupied)) barred |= file;
         }
         if (file.Has(target)) {
-            const Bitboard screens = ATTACKS.path[target][general] & occupied;
-            if (screens.Count() == 1) Add(Terms::GENERAL_PIN(SidedKind(screens.First())));
+            const Bitboard screens = Screens(general);
+            if (screens && screens == Only(screens.First()))
+                Add(Terms::GENERAL_PIN(SidedKind(screens.First())));
         }
-        const int escapes = (ATTACKS.general[target] - barred).Count();
+        const int escapes = InPalace(ATTACKS.general[target] - barred);
         Add(Terms::ESCAPES(escapes));
         AddDanger(Terms::DANGER_ESCAPES(escapes));
         AddDanger(Terms::DANGER_GENERAL(RankOf(SeenBy(THEM, target)), FileOf(target) != CENTRE_FILE));
     }
 
+    // How many squares of their palace are in the set.
+    static int InPalace(Bitboard squares) {
+        const auto palace = static_cast<unsigned>((squares & PALACES[THEM]).Half(THEM) >>
+                                                  COORDINATES[PALACES[THEM].First()].inHalf);
+        return LINE_COUNTS[(palace | palace >> (FILE_COUNT - 3) | palace >> 2 * (FILE_COUNT - 3)) &
+                           0b111'111'111];
+    }
+
     void Palace() {
-        constexpr Bitboard PALACE = PALACES[THEM], SURROUNDINGS = TheirCamp(2, 6, 4);
-        for (const Kind kind : ATTACKERS) {
-            AddDanger(Terms::DANGER_PALACE(AttackerIndex(kind)), (ours.byKind[kind] & PALACE).Count());
-            AddDanger(Terms::DANGER_DEFENDERS(AttackerIndex(kind)),
-                      (board.Pieces(THEM, kind) & SURROUNDINGS).Count());
-        }
-        AddDanger(Terms::DANGER_WEAK(), ((ours.all & PALACE) - theirs.withoutGeneral).Count());
-        AddDanger(Terms::DANGER_COVER(), ((theirs.byKind[Horse] | theirs.byKind[Rook]) & PALACE).Count());
+        constexpr Bitboard SURROUNDINGS = TheirCamp(2, 6, 4);
+        for (const Kind kind : {Soldier, Horse, Cannon, Rook})
+            AddDanger(Terms::DANGER_PALACE(AttackerIndex(kind)), InPalace(ours.byKind[kind]));
+        AddDanger(Terms::DANGER_DEFENDERS(0),
+                  (board.Pieces(THEM) & board.Officers() & SURROUNDINGS).CountNear());
+        AddDanger(Terms::DANGER_DEFENDERS(1), static_cast<bool>(board.Pieces(THEM, Rook) & HALVES[THEM]));
+        AddDanger(Terms::DANGER_WEAK(), InPalace(ours.all - theirs.withoutGeneral));
+        AddDanger(Terms::DANGER_COVER(), InPalace(theirs.byKind[Horse] | theirs.byKind[Rook]));
         const Piece centre = board.At(SeenBy(THEM, MakeSquare(CENTRE_FILE, 1)));
         AddDanger(Terms::DANGER_CENTRE(ColorOf(centre) == THEM ? KindOf(centre) : NoKind));
     }
@@ -277,8 +260,8 @@ private:
         const Bitboard attackers = (board.Officers() | board.Pieces(Soldier)) & board.Pieces(US);
         const Bitboard defenders = board.Officers() & board.Pieces(THEM);
         for (const Bitboard flank : FLANKS)
-            AddDanger(Terms::DANGER_FLANK(std::min((attackers & flank).Count(), 3),
-                                          std::min((defenders & flank).Count(), 2)));
+            AddDanger(Terms::DANGER_FLANK(std::min((attackers & flank).CountNear(), 3),
+                                          std::min((defenders & flank).CountNear(), 2)));
     }
 
     const Board& board;
@@ -287,6 +270,7 @@ private:
     Tally& tally;
     const Bitboard occupied = board.Occupied();
     const Square target = board.GeneralOf(THEM);
+    const int ourGuards = GuardSet(US), theirGuards = GuardSet(THEM);
 };
 
 // Everything but material and square tables, which the board keeps summed.

@@ -32,8 +32,8 @@ Move MovePicker::Next() {
             stage = Stage::Quiets;
             [[fallthrough]];
         case Stage::Quiets:
-            if (quiets != Quiets::None)
-                if (const Move move = TakeBest()) return move;
+            while (const Move move = quiets == Quiets::None ? Move{} : TakeBest())
+                if (position.InCheck() || position.IsLegal(move)) return move;
             stage = Stage::LosingCaptures;
             [[fallthrough]];
         case Stage::LosingCaptures: break;
@@ -79,12 +79,14 @@ void MovePicker::ListCaptures() {
     }
 }
 
+// In check few moves are legal, so they are sifted at once. Otherwise a move is tested only when its turn
+// comes.
 void MovePicker::ListQuiets() {
     const Board& board = position.GetBoard();
     const auto [killer, otherKiller, counter] = hints.refutations;
     for (const Move move : PseudoLegalMoves(board, ALL_SQUARES - board.Occupied())) {
         if (move == hints.tableMove || move == killer || move == otherKiller || move == counter) continue;
-        if (IsWanted(move) && position.IsLegal(move))
+        if (IsWanted(move) && (!position.InCheck() || position.IsLegal(move)))
             ranked[rankedCount++] = {move, history.OfQuiet(board, move, hints.recent)};
     }
 }
