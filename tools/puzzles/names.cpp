@@ -54,7 +54,7 @@ std::vector<std::string_view> NamesFor(Pattern pattern) {
                     "Một rừng hai hổ", "Mặt tướng khóa đường", "Ngàn dặm nhìn nhau", "Oan gia ngõ hẹp"};
         case Pattern::TwoRooks:
             return {"Song xe thác", "Song long xuất hải", "Lưỡng long tranh châu", "Hai xe phá trận",
-                    "Chiến xa song hành", "Thế như chẻ tre", "Xa luân chiến", "Hai xe khép cửa"};
+                    "Chiến xa song hành", "Thế như chẻ tre", "Xa luân chiến", "Hai xe khép cửa", "Song xe hợp lực"};
         case Pattern::RookAndHorse:
             return {"Xe mã hợp công", "Ngựa xe như nước", "Xe mã tung hoành", "Thiên binh vạn mã",
                     "Thần tốc tiến quân", "Ngựa dẫn xe theo", "Xe ngựa vây thành", "Bụi cuốn sa trường"};
@@ -66,7 +66,7 @@ std::vector<std::string_view> NamesFor(Pattern pattern) {
                     "Gió cuốn sấm rền", "Vó ngựa trong khói", "Kẻ tung người hứng"};
         case Pattern::Other:
             return {"Bốn bề vây kín", "Thập diện mai phục", "Xuất kỳ bất ý", "Cùng đường mạt lộ",
-                    "Trăm sông về biển"};
+                    "Trăm sông về biển", "Tiến thoái lưỡng nan"};
     }
     // clang-format on
     return {};
