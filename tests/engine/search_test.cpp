@@ -92,6 +92,16 @@ TEST(EngineSearch, FindsEveryMateInTwoAndInventsNone) {
     EXPECT_GT(mates, 3);
 }
 
+TEST(EngineSearch, FindsTheShortMatesThatPruningHides) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"n1b1ka3/3Ra3r/4b3n/r1p5p/9/9/P1P1C1P1P/2R6/9/N1BAKAB2 w", "c2d2"},
+        {"1rbaka3/8n/n1N5b/2p5p/p3CC3/2c6/P3P1P1P/9/R8/2BAKAB2 w", "e5e4"},
+        {"2bakab2/3r5/6nC1/n1pN1R1Rp/p8/6p2/4C1c1P/9/3rN4/1cBAKAB2 w", "d6e8"},
+    };
+    for (const auto& [fen, key] : cases)
+        EXPECT_EQ(ToText(Think(Position(ParseFen(fen)), {.maximum = 150'000}).move), key) << fen;
+}
+
 TEST(EngineSearch, DoesNotLoseByPerpetualCheckOrChase) {
     // Red is lost on material, and would welcome a repetition if it were a draw.
     const struct {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/search/mate_probe.h"
 #include "engine/search/tree_search.h"
 
 namespace Sanqo::Classic {
@@ -13,6 +14,8 @@ constexpr int ASPIRATION_WINDOW = 20;
 constexpr int WORRYING_DROP = 20;
 // A best move that has lasted for more depths than this is a reason to stop.
 constexpr int SETTLED_DEPTHS = 3;
+// Beside a search of this many nodes the mate probe costs little.
+constexpr int NODES_WORTH_A_PROBE = 100'000;
 
 // The root of the tree: the choice among the moves, one depth after another.
 class Deepening {
@@ -110,6 +113,12 @@ private:
     SearchResult result;
 };
 
+// A search to a given depth is meant to see no further, and the probe knows nothing of banned moves.
+bool DeservesMateProbe(const SearchResult& result, const SearchLimits& limits) {
+    return limits.depth >= MAX_DEPTH && limits.banned.empty() &&
+           (result.nodes >= NODES_WORTH_A_PROBE || result.score > MATE_THRESHOLD);
+}
+
 }  // namespace
 
 Search::Search(std::size_t tableBytes) : table(tableBytes), history(std::make_unique<History>()) {}
@@ -121,7 +130,13 @@ SearchResult Search::Run(const Position& position, const SearchLimits& limits, c
     table.Clear();
     history->Clear();
     TreeSearch tree(position, table, *history, limits, options);
-    return Deepening(tree, limits, options).Run();
+    SearchResult result = Deepening(tree, limits, options).Run();
+    if (!DeservesMateProbe(result, limits)) return result;
+    if (const auto mate = ProbeForMate(position, MATE_SCORE - result.score, limits.stop)) {
+        result.move = mate->move;
+        result.score = MATE_SCORE - mate->plies;
+    }
+    return result;
 }
 
 }  // namespace Sanqo::Classic
