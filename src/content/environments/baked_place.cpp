@@ -1,5 +1,8 @@
 #include "content/environments/baked_place.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "content/environments/finishes.h"
 #include "content/set/dimensions.h"
 
@@ -17,7 +20,7 @@ Zone ZoneOf(glm::vec3 position) {
     constexpr float MIDDLE = 2.9f;  // A little more than the camera sees when it looks down on the board.
     if (std::abs(position.z) > MIDDLE) return position.z > 0 ? Zone::North : Zone::South;
     if (std::abs(position.x) > MIDDLE) return position.x > 0 ? Zone::East : Zone::West;
-    return Zone::Middle;
+    return position.y > 1 ? Zone::Overhead : Zone::Middle;
 }
 
 }  // namespace
@@ -56,7 +59,9 @@ Platform::MeshData BakedPlace::MeshOf(Finish finish, Zone zone) {
     const Shape& whole = props[finish];
     Shape part;
     for (auto triangle = whole.indices.begin(); triangle != whole.indices.end(); triangle += 3) {
-        if (ZoneOf(whole.vertices[*triangle].position) == zone)
+        // Its innermost corner decides, which keeps the outer zones' bounds out of the middle.
+        const auto zoneOf = [&](int corner) { return ZoneOf(whole.vertices[triangle[corner]].position); };
+        if (std::min({zoneOf(0), zoneOf(1), zoneOf(2)}) == zone)
             part.indices.insert(part.indices.end(), triangle, triangle + 3);
     }
     if (!part.indices.empty()) part.vertices = whole.vertices;

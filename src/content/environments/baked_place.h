@@ -12,8 +12,9 @@
 namespace Content {
 
 // The props are drawn zone by zone, so that the renderer can skip those that are out of view.
-enum class Zone { Middle, North, East, South, West };
-inline constexpr std::array ZONES{Zone::Middle, Zone::North, Zone::East, Zone::South, Zone::West};
+enum class Zone { Middle, Overhead, East, West, North, South };
+inline constexpr std::array ZONES{Zone::Middle, Zone::Overhead, Zone::East,
+                                  Zone::West,   Zone::North,    Zone::South};
 
 class BakedPlace {
 public:

@@ -5,17 +5,21 @@
 #include "content/environments/places/places.h"
 
 namespace Content {
+namespace {
+
+Environment Staged(std::string_view sceneName, Place (*describe)()) {
+    return {sceneName, describe, [describe](Platform::SceneObject& object) { Stage(describe(), object); }};
+}
+
+}  // namespace
 
 std::span<const Environment> Environments() {
-    const auto staged = [](Place (*describe)()) {
-        return [describe](Platform::SceneObject& object) { Stage(describe(), object); };
+    static const std::array ALL{
+        Staged("TeaRoom", TeaRoom),
+        Staged("BambooGarden", BambooGarden),
+        Staged("LakePavilion", LakePavilion),
+        Staged("SnowTerrace", SnowTerrace),
     };
-    static const std::array<Environment, 4> ALL{{
-        {"TeaRoom", staged(TeaRoom)},
-        {"BambooGarden", staged(BambooGarden)},
-        {"LakePavilion", staged(LakePavilion)},
-        {"SnowTerrace", staged(SnowTerrace)},
-    }};
     return ALL;
 }
 

@@ -8,8 +8,11 @@
 
 namespace Content {
 
+struct Place;
+
 struct Environment {
     std::string_view sceneName;
+    Place (*describe)();
     // Adds the scenery, the table and the Lighting to an object at the origin; not the set or the camera.
     Platform::Template dress;
 };

@@ -1,5 +1,7 @@
 // A clearing in a bamboo grove on a misty morning. The sun comes through the leaves on to a round stone table
 // and mossy paving; stepping stones lead north to a moon gate in a white wall.
+#include <glm/gtc/constants.hpp>
+
 #include "content/environments/finishes.h"
 #include "content/environments/places/places.h"
 #include "content/environments/props/architecture.h"
@@ -54,8 +56,9 @@ bool OnPathOrWall(glm::vec2 at) {
 }
 
 Coat TableTop(glm::vec3 position, glm::vec2) {
-    static const Tones GREY(0x8C8D88, 0x464B4C);
-    constexpr float BAND = 0.07f, BAND_RADIUS = TABLE_RADIUS - 0.115f, KEYS_PER_RADIAN = 80 / 6.2832f * 8 / 7;
+    static const Tones GREY(0x8E9290, 0x4C5456);
+    constexpr float BAND = 0.07f, BAND_RADIUS = TABLE_RADIUS - 0.115f,
+                    KEYS_PER_RADIAN = 80 / glm::two_pi<float>() * 8 / 7;
     const glm::vec2 at = Plan(position);
     const float across = glm::length(at) - BAND_RADIUS;
     Coat coat = Granite(at, GREY);
@@ -64,12 +67,12 @@ Coat TableTop(glm::vec3 position, glm::vec2) {
     const float carving = KeyFret({std::atan2(at.x, at.y) * KEYS_PER_RADIAN, across / BAND}) +
                           Line(across + 0.02f, 0.006f) + Line(across - BAND - 0.02f, 0.006f);
     coat = Mix(coat, {coat.color * glm::vec3(0.45f, 0.52f, 0.4f), coat.relief - 0.002f}, carving);
-    return Mix(coat, {Moss(at * 2.0f).color, coat.relief + 0.002f},
-               Ramp(0.76f, 0.84f, Fractal(at * 6.0f, 4) + across * 2));
+    return Mix(coat, {Moss(at * 2.5f).color * 0.7f, coat.relief + 0.003f},
+               Ramp(0.79f, 0.82f, Fractal(at * 5.0f, 4) + Noise(at * 110.0f) * 0.1f + across * 1.6f));
 }
 
 Coat Ground(glm::vec3 position, glm::vec2) {
-    static const Tones FLAGS(0x96948A, 0x555A58);
+    static const Tones FLAGS(0x7E7C72, 0x444A48);
     const glm::vec2 at = Plan(position);
     const float bare = std::max(Ramp(PAVING_RADIUS + 0.45f, PAVING_RADIUS - 0.6f, glm::length(at)),
                                 Ramp(0.85f, 0.2f, FromPath(at)));
@@ -78,10 +81,7 @@ Coat Ground(glm::vec3 position, glm::vec2) {
     // Moss fills the joints, and creeps over the stones towards the edge of the paving.
     const Coat paving = CrazyPaving(at, FLAGS);
     const float creep = Fractal(at * 4.0f, 4) + 0.7f * (1 - bare) - paving.relief * 26;
-    if (creep < 0.66f) return paving;
-    Coat moss = Moss(at);
-    moss.relief -= 0.018f;
-    return Mix(paving, moss, Ramp(0.66f, 0.76f, creep));
+    return creep < 0.66f ? paving : Mix(paving, Moss(at), Ramp(0.66f, 0.74f, creep));
 }
 
 Coat Whitewash(glm::vec3 at, glm::vec2) {
@@ -113,17 +113,12 @@ Sheet DeepGrove() {
             .pattern = pattern};
 }
 
-Props FallenLeaf(Random& random) {
-    static const Tones DRY(0xD3BC6A, 0x7D9440);
-    Shape leaf = Leaf(random.Range(0.13f, 0.2f), 0.03f).Move({0, 0.004f, -0.08f});
-    return {Finish::Foliage, leaf.Tint(DRY.At(random.Value()))};
-}
-
 // Boughs that reach over the clearing, above all that the camera sees. Only their shadows matter.
-Props Canopy(Random& random) {
+Props Canopy() {
+    Random random(2);
     const auto spray = [&] { return Props(Finish::Unseen, BambooSpray(random).Scale(0.8f)); };
     const auto gaps = [](glm::vec2 at) { return Noise(at * 1.3f + 3.0f) < 0.3f; };
-    return Strew(random, {420, {0.75f, 4.2f}, Level(0), gaps}, spray).Move(MistyMorning().toSun * 3.6f);
+    return Strew(random, {520, {0.7f, 4.2f}, Level(0), gaps}, spray).Move(MistyMorning().toSun * 3.6f);
 }
 
 Props Sunbeams(Random& random) {
@@ -139,11 +134,15 @@ Props Sunbeams(Random& random) {
 }
 
 Props Grove(Random& random) {
+    // A gap on the sunward side keeps the blurred shadows of far crowns off the table.
+    const auto clear = [sunward = glm::normalize(Plan(MistyMorning().toSun))](glm::vec2 at) {
+        return OnPathOrWall(at) || glm::distance(at, sunward * 4.4f) < 1.9f;
+    };
     const auto clump = [&] {
         return Strew(random, {5, {0.12f, 0.5f}, Level(0)}, [&] { return Bamboo(random, 5); });
     };
-    return Strew(random, {15, {3.9f, 5.4f}, Banks, OnPathOrWall}, clump)
-        .Add(Strew(random, {110, {5.5f, 13}, Banks, OnPathOrWall}, [&] { return Bamboo(random, 2); }));
+    return Strew(random, {18, {3.9f, 5.4f}, Banks, clear}, clump)
+        .Add(Strew(random, {110, {5.5f, 13}, Banks, clear}, [&] { return Bamboo(random, 2); }));
 }
 
 Props Undergrowth(Random& random) {
@@ -155,20 +154,22 @@ Props Undergrowth(Random& random) {
     return Strew(random, {12, {3.0f, 5.0f}, Banks, OnPathOrWall}, rock)
         .Add(Strew(random, {18, {2.5f, 3.9f}, Banks, onPath}, [&] { return Fern(random); }))
         .Add(Strew(random, {44, {2.4f, 5.8f}, Banks, onPath}, grass))
-        .Add(Strew(random, {170, {1.1f, 3.2f}, Level(GROUND)}, [&] { return FallenLeaf(random); }))
+        .Add(Strew(random, {130, {1.2f, 3.0f}, Level(GROUND)}, [&] { return FallenLeaf(random); }))
         .Add(Fern(random).At({-1.95f, GROUND, 1.45f}))
         .Add(grass().At({2.0f, GROUND, 1.5f}));
 }
 
 Props OnTheTable(Random& random) {
     return Teapot(CELADON)
-        .At({-0.81f, 0, 0.3f}, 65)
-        .Add(CupOfTea(CELADON).At({-0.76f, 0, 0.02f}))
+        .At({-0.82f, 0, 0.3f}, 32)
+        .Add(CupOfTea(CELADON).At({-0.75f, 0, 0.03f}))
         .Add(CupOfTea(CELADON).At({-0.85f, 0, -0.14f}))
         .Add(OpenFan().At({0.72f, 0, 0.14f}, 62))
         .Add(FallenLeaf(random).At({0.8f, 0, -0.22f}, 30))
-        .Add(FallenLeaf(random).At({0.74f, 0, -0.33f}, 160))
+        .Add(FallenLeaf(random).At({0.75f, 0, -0.4f}, 160))
         .Add(FallenLeaf(random).At({-0.3f, 0, 0.86f}, 70))
+        .Add(FallenLeaf(random).At({-0.75f, 0, -0.5f}, 15))
+        .Add(FallenLeaf(random).At({0.25f, 0, -0.87f}, 260))
         .Move({0, TABLE_Y, 0});
 }
 
@@ -181,7 +182,7 @@ Props Garden() {
         .Add(StoneLantern(STONE).At({2.5f, GROUND, -2.3f}, 50));
     garden.Add(Coping(2 * WALL_HALF_LENGTH).Move({0, WALL_TOP, WALL_Z + 0.1f}));
     garden.Add(Finish::Stone, MoonFrame(GATE_RADIUS - 0.02f, 0.13f, 0.3f).Move(GATE).Paint(Rgb(0x7E868A)));
-    garden.Add(Canopy(random));
+    garden.Add(Canopy());
     garden.Add(Grove(random));
     garden.Add(Sunbeams(random));
     return garden.Add(Undergrowth(random));

@@ -17,7 +17,7 @@ namespace {
 using Base::Random;
 using Base::Rgb;
 
-constexpr float DECK_Y = -0.62f, WATER = -0.92f, EAVES = 2.75f;
+constexpr float DECK_Y = -0.62f, WATER = -0.92f, EAVES = 2.85f;
 constexpr glm::vec2 TABLE{0.94f, 0.84f}, DECK{1.24f, 2.65f};
 constexpr float WALK_HALF_WIDTH = 0.6f, WALK_END = -11;  // The boardwalk runs south, to an island.
 constexpr Base::Color LACQUER = Rgb(0x8E3428), SILK = Rgb(0xFF5A26);
@@ -61,8 +61,8 @@ Coat Water(glm::vec3 position, glm::vec2) {
     const glm::vec2 seen = at / distance * (5 + 5.5f * std::log(distance));
     const float ripples = Noise(seen * 0.9f) + 0.3f * Noise(seen * 2.6f);
     const float rings = Noise({38 / std::sqrt(distance) * 2.5f + ripples * 3, ripples * 2});
-    return {DEPTHS, (ripples * 0.004f + rings * 0.0005f * std::min(distance, 12.0f)) *
-                        std::min(distance, 4.0f) * 0.4f};
+    const float lapping = Noise({Inset(at, DECK) * 22 + ripples * 5, ripples}) * Ramp(3.6f, 1.6f, distance);
+    return {DEPTHS, ripples * 0.0065f + rings * 0.0008f * std::min(distance, 12.0f) + lapping * 0.007f};
 }
 
 Props Boardwalk() {
@@ -85,7 +85,12 @@ Props OurPavilion() {
                      .Move({0, DECK_Y, 0})
                      .Paint(Rgb(0x8F8A86)));
 
-    // The roof is seen only on a tall screen, and from below.
+    // The roof and its fretwork are seen only on a tall screen, and from below.
+    const auto fretwork = [](float halfLength, float distance) {
+        return Around(2, Lattice({2 * halfLength, 0.34f}, 0.42f, 0.022f).Move({0, EAVES - 0.46f, distance}));
+    };
+    pavilion.Add(Finish::Matt,
+                 fretwork(posts.x, posts.y).Add(fretwork(posts.y, posts.x).Turn({0, 90, 0})).Paint(LACQUER));
     pavilion.Add(
         Finish::Timber,
         Moulding(posts,
@@ -99,34 +104,49 @@ Props OurPavilion() {
 
 Props OnTheTable() {
     return DishOfFruit(COBALT, Rgb(0xF07E1E))
-        .At({-0.76f, 0, 0.47f})
+        .At({-0.78f, 0, 0.44f})
         .Add(CupOfTea(PORCELAIN).At({-0.74f, 0, -0.2f}))
-        .Add(FloatingLantern().Scale(0.62f).At({-0.75f, 0.004f, 0.12f}))
-        .Add(Teapot(PORCELAIN).Scale(0.9f).At({0.76f, 0, 0.42f}, 100))
+        .Add(FloatingLantern().Scale(0.62f).At({-0.77f, 0.004f, 0.1f}))
+        .Add(Teapot(PORCELAIN).Scale(0.9f).At({0.79f, 0, 0.42f}, 148))
         .Add(CupOfTea(PORCELAIN).At({0.75f, 0, 0.14f}))
-        .Add(FloatingLantern().Scale(0.62f).At({0.76f, 0.004f, -0.14f}))
+        .Add(FloatingLantern().Scale(0.62f).At({0.77f, 0.004f, -0.2f}))
         .Move({0, TABLE_Y, 0});
 }
 
+bool IsBuiltOver(glm::vec2 at) {
+    return Inset(at, DECK + 0.2f) > 0 || (at.y < 0 && std::abs(at.x) < WALK_HALF_WIDTH + 0.3f);
+}
+
+// What a player sees over the railing on either hand.
+Props LotusByTheRailing(Random& random) {
+    constexpr int VEINS = 13;
+    return LotusLeaf(random, 0.25f, 0.14f, VEINS)
+        .At({1.74f, 0, 0.22f})
+        .Add(LotusLeaf(random, 0.17f, 0.02f, VEINS).At({2.12f, 0, 1.05f}))
+        .Add(LotusLeaf(random, 0.22f, 0.03f, VEINS).At({1.75f, 0, 1.62f}))
+        .Add(LotusLeaf(random, 0.2f, 0.02f, VEINS).At({-1.85f, 0, 1.65f}))
+        .Add(LotusLeaf(random, 0.24f, 0.1f, VEINS).At({-1.78f, 0, 0.55f}))
+        .Add(LotusLeaf(random, 0.16f, 0.02f, VEINS).At({-2.05f, 0, 0.95f}))
+        .Add(LotusFlower(0.3f).At({-1.62f, 0, 0.7f}))
+        .Add(FloatingLantern().At({1.8f, 0.005f, 0.8f}))
+        .Move({0, WATER, 0});
+}
+
 Props LotusBeds(Random& random) {
-    const auto built = [](glm::vec2 at) {
-        return Inset(at, DECK + 0.2f) > 0 || (at.y < 0 && std::abs(at.x) < WALK_HALF_WIDTH + 0.3f);
-    };
-    const auto openWater = [&](glm::vec2 at) {
-        return built(at) || Noise(at * 0.8f + 7.0f) < 0.12f + 0.075f * glm::length(at);
+    const auto openWater = [](glm::vec2 at) {
+        return IsBuiltOver(at) || Inset(at, {2.4f, 1.9f}) > 0 ||
+               Noise(at * 0.8f + 7.0f) < 0.1f + 0.075f * glm::length(at);
     };
     const auto leaf = [&] {
-        const float radius = random.Range(0.13f, 0.27f);
-        return LotusLeaf(random, radius,
-                         random.Chance(0.4f) ? random.Range(0.1f, 0.3f) : random.Range(0.01f, 0.03f));
+        const float radius = random.Range(0.13f, 0.26f);
+        const float height = random.Chance(0.35f) ? random.Range(0.1f, 0.3f) : random.Range(0.01f, 0.03f);
+        return LotusLeaf(random, radius, height, 4);
     };
-    Props beds = Strew(random, {270, {1.6f, 6.0f}, Level(WATER), openWater}, leaf);
-    beds.Add(Strew(random, {36, {2, 6}, Level(WATER), openWater},
+    Props beds = Around(2, LotusByTheRailing(random));
+    beds.Add(Strew(random, {290, {2.3f, 6}, Level(WATER), openWater}, leaf));
+    beds.Add(Strew(random, {30, {2.6f, 6}, Level(WATER), openWater},
                    [&] { return LotusFlower(random.Range(0.25f, 0.45f)); }));
-    beds.Add(Strew(random, {16, {3, 10}, Level(WATER), built}, FloatingLantern));
-    beds.Add(LotusFlower(0.36f).At({-1.68f, WATER, 0.95f})).Add(LotusFlower(0.3f).At({1.85f, WATER, 1.45f}));
-    return beds.Add(FloatingLantern().At({1.78f, WATER + 0.03f, 0.75f}))
-        .Add(FloatingLantern().At({-2.0f, WATER + 0.03f, 1.6f}));
+    return beds.Add(Strew(random, {14, {4.5f, 10}, Level(WATER), IsBuiltOver}, FloatingLantern));
 }
 
 Props Island(Random& random, glm::vec3 radii) {
@@ -161,7 +181,9 @@ Props Lake() {
     Random random(4);
     Props lake =
         OurPavilion().Add(Boardwalk()).Add(WoodenTable(TABLE, DECK_Y, Rgb(0x5A2620))).Add(OnTheTable());
-    lake.Add(Around(2, DrumStool(Finish::Glazed, Rgb(0x3A5C60)).At({0, DECK_Y, 1.4f})));
+    lake.Add(Around(2, DrumStool(Finish::Timber, Rgb(0x5A2620))
+                           .Add(Cushion(Rgb(0x34525A)).Scale(0.58f).Move({0, STOOL_HEIGHT, 0}))
+                           .At({0, DECK_Y, 1.45f})));
     lake.Add(LotusBeds(random));
     return lake.Add(FarShores(random));
 }
@@ -183,7 +205,7 @@ Sheet BoardwalkPlanks() {
 Place LakePavilion() {
     return {
         .climate = Dusk(),
-        .setLighting = {.key = {{0.3f, 1.0f, -0.3f}, Rgb(0xFFE0B8), 0.68f},
+        .setLighting = {.key = {{0.3f, 1.0f, -0.3f}, Rgb(0xFFEACC), 0.68f},
                         .fill = {Bearing(-24, 25), Rgb(0xFFB088), 0.25f},
                         .ambient = Rgb(0x7E7A90)},
         .sheets =

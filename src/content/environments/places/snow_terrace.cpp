@@ -1,5 +1,5 @@
 // A temple terrace above the clouds, on the clear morning after a snowfall. The middle of a slate table has
-// been swept for the game and a brazier lit; red plum flowers by the balustrade, and white peaks stand all
+// been swept, a felt spread and a brazier lit; red plum flowers by the balustrade, and white peaks stand all
 // round.
 #include "content/environments/places/places.h"
 #include "content/environments/props/architecture.h"
@@ -19,7 +19,7 @@ using Base::Random;
 using Base::Rgb;
 
 constexpr float TERRACE_Y = -0.66f, TERRACE = 3.4f, CLOUD_Y = -7, OVERHANG = 0.035f;
-constexpr glm::vec2 TABLE{1.02f, 0.94f};
+constexpr glm::vec2 TABLE{1.02f, 0.94f}, FELT{0.65f, 0.76f};
 constexpr Base::Color MARBLE = Rgb(0xC9C8C6), CRAG = Rgb(0x84858C), SNOW = Rgb(0xFAFCFF),
                       PLUM = Rgb(0xE23A52);
 
@@ -43,18 +43,17 @@ Coat SnowedOn(const Coat& bare, glm::vec2 at, float depth) {
     const float crumbs = Noise(at * 260.0f) - 0.5f;
     Coat snow = Snow(at);
     snow.relief = snow.relief * Ramp(0, 0.5f, depth) + 0.012f * Ramp(-0.05f, 0.3f, depth);
-    const float dusting = Ramp(-0.7f, 0.1f, depth + crumbs * 0.25f);
+    const float dusting = Ramp(-0.45f, 0.15f, depth + crumbs * 0.25f);
     return Mix(bare, snow, std::max(0.16f * dusting * dusting, Ramp(-0.05f, 0.1f, depth + crumbs * 0.08f)));
 }
 
 // How far a point of the table lies outside the part that has been swept.
 float Unswept(glm::vec2 at) {
-    constexpr float CORNER = 0.2f;
-    const glm::vec2 swept(TABLE_HALF_WIDTH + 0.17f, TABLE_HALF_LENGTH + 0.02f);
+    constexpr float CORNER = 0.12f;
+    const glm::vec2 swept = FELT + glm::vec2(0.06f, 0.05f);
     const float outside = glm::length(glm::max(glm::abs(at) - swept + CORNER, 0.0f)) - CORNER;
-    const float thawed =
-        std::min(glm::distance(at, {0.8f, 0.4f}) - 0.19f, glm::distance(at, {0.78f, 0.05f}) - 0.16f);
-    return std::min(outside + 0.13f * Ramp(0, -0.7f, at.x) * Ramp(0.75f, 0.5f, std::abs(at.y)), thawed);
+    const float thawed = glm::distance(at, {0.78f, std::clamp(at.y, -0.12f, 0.42f)}) - 0.12f - 0.1f * at.y;
+    return std::min(outside, thawed);
 }
 
 float SnowOnTable(glm::vec2 at) {
@@ -73,14 +72,22 @@ glm::vec3 SnowyTable(glm::vec2 uv) {
     return {at.x, SnowOnTable(at), at.y};
 }
 
+Coat Felt(glm::vec2 at) {
+    static const glm::vec3 CRIMSON = Linear(0x5C2629), THREAD = Linear(0xB8925A);
+    const float inset = Inset(at, FELT);
+    const float embroidery =
+        FretBorder(at, FELT - 0.018f, 0.03f) * 0.55f + Line(inset - 0.004f, 0.005f) * 0.7f;
+    return Cloth(at, glm::mix(CRIMSON, THREAD, embroidery));
+}
+
 Coat TableTop(glm::vec3 position, glm::vec2) {
-    static const Tones SLATE(0x5E6268, 0x2E323A);
+    static const Tones SLATE(0x666C76, 0x363C48);
     const glm::vec2 at = Plan(position);
-    const float fromBroom = glm::distance(at, {0.3f, -2.2f});
-    const float broomMarks = Noise({fromBroom * 75, at.x * 3}) * Noise({fromBroom * 7, at.x * 2});
     const float outside = std::max(Unswept(at), 0.09f - Inset(at, TABLE));
-    const float depth = outside * 5 + (Fractal(at * 8.0f, 3) - 0.5f) * 0.55f + broomMarks * 0.4f - 0.1f;
-    return SnowedOn(Granite(at, SLATE), at, depth);
+    const float depth = outside * 6 + (Fractal(at * 11.0f, 4) - 0.5f) * 0.6f;
+    const Coat slate = SnowedOn(Granite(at, SLATE), at, depth);
+    const float onFelt = Ramp(-0.002f, 0.002f, Inset(at, FELT));
+    return onFelt > 0 ? Mix(slate, SnowedOn(Felt(at), at, depth - 0.1f), onFelt) : slate;
 }
 
 // A line of footprints from the temple door, round the east of the table to the north balustrade.
@@ -121,7 +128,7 @@ Coat SnowAndRock(glm::vec3 position, float scale) {
     const glm::vec2 at = Plan(position) / scale;
     const float ribs = Ridges(at, 4);
     const float strata = Fractal(at * 7.0f + position.y / scale * 5, 3);
-    return {glm::mix(glm::vec3(0.74f, 0.76f, 0.82f), ROCK.At(strata), Ramp(1.17f, 1.27f, ribs + strata)),
+    return {glm::mix(glm::vec3(0.74f, 0.76f, 0.82f), ROCK.At(strata), Ramp(1.2f, 1.28f, ribs + strata)),
             ribs * scale * 0.3f};
 }
 
@@ -131,11 +138,13 @@ Coat Clouds(glm::vec3 position, glm::vec2) {
             glm::mix(glm::vec3(0.12f, 0.17f, 0.26f), {0.5f, 0.45f, 0.44f}, Ramp(0.25f, 0.75f, billows))};
 }
 
-// A ring of peaks that rise out of the clouds, to a crest at that distance.
-Sheet Peaks(float distance, float height) {
+// A ring of peaks that rise out of the clouds, to a crest at that distance. One towers over the rest.
+Sheet Peaks(float distance, float height, float tallestBearing) {
     const float depth = distance * 0.3f;
-    const auto lie = [=](glm::vec2 at) {
-        const float massif = Ramp(0.3f, 1.1f, Ridges(glm::normalize(at) * 2.6f + distance, 2));
+    const auto lie = [=, tallest = Plan(Bearing(tallestBearing))](glm::vec2 at) {
+        const glm::vec2 out = glm::normalize(at);
+        const float massif = std::max(Ramp(0.3f, 1.1f, Ridges(out * 2.6f + distance, 2)),
+                                      1.2f - 2.6f * glm::distance(out, tallest));
         const float flank = 1 - std::abs(glm::length(at) - distance) / depth;
         return CLOUD_Y - 0.5f +
                height * flank * (0.05f + massif) * (0.6f + 0.5f * Ridges(at * 11.0f / distance, 2));
@@ -185,12 +194,12 @@ Props OnTheTable(Random& random) {
         return Props(Finish::Foliage, PlumBlossom(PLUM).Scale(0.04f).Move({0, 0.003f, 0}));
     };
     Props things = Brazier().At({0.8f, 0, 0.4f});
-    things.Add(Teapot(CAST_IRON).Scale(0.85f).At({0.79f, 0, 0.1f}, 115))
-        .Add(CupOfTea(RED_CLAY).At({0.745f, 0, -0.14f}));
-    things.Add(PlumSprig(random, PLUM).Scale(1.15f).At({-0.85f, 0.04f, 0.02f}, -3));
+    things.Add(Teapot(CAST_IRON).Scale(0.82f).At({0.785f, 0, 0.11f}, 148))
+        .Add(CupOfTea(CELADON).At({0.745f, 0, -0.14f}));
+    things.Add(PlumSprig(random, PLUM).Scale(1.15f).At({-0.83f, 0.036f, -0.12f}, -4));
     things.Move({0, TABLE_Y, 0});
     const auto inTheWay = [](glm::vec2 at) { return Inset(at, TABLE) < 0.04f || Unswept(at) < 0.06f; };
-    return things.Add(Strew(random, {40, {0.75f, 1.2f}, SnowOnTable, inTheWay}, fallen));
+    return things.Add(Strew(random, {46, {0.8f, 1.15f}, SnowOnTable, inTheWay}, fallen));
 }
 
 Props Trees(Random& random) {
@@ -203,7 +212,8 @@ Props Trees(Random& random) {
     trees.Add(Pine(random, true).Scale(1.15f).At(rooted(-4.9f, -5.2f), -20));
     trees.Add(Pine(random, true).Scale(1.1f).At(rooted(5.2f, -4.8f), 200));
     const auto petal = [] {
-        return Props(Finish::Foliage, Leaf(0.04f, 0.032f).Move({0, 0.004f, 0}).Paint(PLUM));
+        return Props(Finish::Foliage,
+                     Lathe({{0.014f, 0.008f}, {0, 0.003f}}, 5).Scale({1.3f, 1, 1}).Paint(PLUM));
     };
     return trees.Add(Strew(
         random, {220, {1.2f, 3.2f}, Drifts, [](glm::vec2 at) { return Noise(at * 0.8f) < 0.4f; }}, petal));
@@ -216,7 +226,7 @@ Props Summit() {
                    .Add(SnowCap({0.27f, 0.11f, 0.27f}).Move({0, STOOL_HEIGHT, 0}))
                    .At({0, TERRACE_Y, 1.45f}));
     summit.Add(DrumStool(Finish::Stone, CRAG)
-                   .Add(Cushion(VERMILION).Scale(0.6f).Move({0, STOOL_HEIGHT, 0}))
+                   .Add(Cushion(Rgb(0x7A2A2E)).Scale(0.6f).Move({0, STOOL_HEIGHT, 0}))
                    .At({0, TERRACE_Y, -1.45f}));
     for (const float side : {-90.0f, 0.0f, 90.0f})
         summit.Add(StoneBalustrade(2 * TERRACE, 6, MARBLE, true)
@@ -260,8 +270,8 @@ Place SnowTerrace() {
                  .cells = {56, 12},
                  .texels = {768, 192},
                  .pattern = [](glm::vec3 at, glm::vec2) { return Snow(Plan(at) * 0.5f); }},
-                Peaks(40, 8),
-                Peaks(78, 15),
+                Peaks(40, 7.5f, -110),
+                Peaks(78, 14.5f, 4),
                 {.name = "Clouds",
                  .role = Sheet::Role::Distant,
                  .surface = Ring(9, SKY_RADIUS, Level(CLOUD_Y)),

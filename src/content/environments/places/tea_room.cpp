@@ -39,7 +39,7 @@ Climate Afternoon() {
 }
 
 Coat TableTop(glm::vec3 position, glm::vec2) {
-    static const Tones PANEL(0x654634, 0x3A251C), FRAME(0x4C3124, 0x281812);
+    static const Tones PANEL(0x5E4232, 0x35231B), FRAME(0x4C3124, 0x281812);
     static const glm::vec3 INDIGO = Linear(0x2B3D58);
     const glm::vec2 at = Plan(position), onMat = at - glm::vec2(0.81f, 0.2f);
     const float matInset = Inset(onMat, {0.15f, 0.46f});
@@ -135,6 +135,8 @@ Props Room() {
     Props room = Around(4, WallFrame());
     for (const float bay : {-1.5f, -0.5f, 0.5f, 1.5f}) room.Add(LatticeBay(bay * BAY, WEST));
     for (const float bay : {-1.5f, 1.5f}) room.Add(LatticeBay(bay * BAY, NORTH));
+    room.Add(Finish::Timber,
+             Box({0.1f, CEILING - SILL, 0.1f}, 0, 6).Move({-WALL, (CEILING + SILL) / 2, 0}).Paint(TIMBER));
     room.Add(Finish::Timber, MoonFrame(MOON_RADIUS - 0.02f, 0.09f, 0.16f).Move(MOON_WINDOW).Paint(TIMBER));
     return room.Add(Finish::Timber,
                     Plane(glm::vec2(2 * WALL + 0.2f), {6, 6}).Flip().Move({0, CEILING, 0}).Paint(TIMBER));
@@ -143,13 +145,14 @@ Props Room() {
 Props OnTheTable() {
     Base::Random random(12);
     return Teapot(RED_CLAY)
-        .At({0.81f, 0, 0.44f}, 118)
-        .Add(CupOfTea(CELADON).At({0.77f, 0, 0.16f}))
-        .Add(CupOfTea(CELADON).At({0.86f, 0, 0.02f}))
-        .Add(CupOfTea(CELADON).At({0.77f, 0, -0.14f}))
-        .Add(IncenseBurner().At({-0.83f, 0, 0.58f}, 20))
-        .Add(StitchedBook(Rgb(0x30486E)).At({-0.83f, 0, 0.2f}, 8))
-        .Add(PlumSprig(random, BLOSSOM).At({-0.76f, 0, -0.5f}, -7))
+        .At({0.82f, 0, 0.42f}, 152)
+        .Add(CupOfTea(CELADON).At({0.76f, 0, 0.15f}))
+        .Add(CupOfTea(CELADON).At({0.865f, 0, 0.02f}))
+        .Add(CupOfTea(CELADON).At({0.76f, 0, -0.12f}))
+        .Add(TeaCaddy(COBALT).At({0.79f, 0, -0.43f}))
+        .Add(IncenseBurner().At({-0.82f, 0, 0.47f}, 20))
+        .Add(StitchedBook(Rgb(0x30486E)).At({-0.82f, 0, 0.15f}, 8))
+        .Add(PlumSprig(random, BLOSSOM).At({-0.76f, 0, -0.55f}, -7))
         .Move({0, TABLE_Y, 0});
 }
 
@@ -180,13 +183,15 @@ Props Furnishings() {
 }
 
 Props View() {
+    constexpr float VALLEY = -3;
     Base::Random random(8);
     return PlumBough(random, 3, 0.05f, Rgb(0xF58CA0))
         .Scale(2)
         .Turn({0, 0, 62})
         .Move({1.45f, 0.35f, WALL + 0.7f})
-        .Add(Skyline({30, -5, 6, 30, Rgb(0x47756A)}, Afternoon()))
-        .Add(Skyline({55, -6, 11, 44, Rgb(0x6C909C)}, Afternoon()));
+        .Add(Finish::Luminous, Plane(glm::vec2(2 * SKY_RADIUS)).Move({0, VALLEY, 0}).Paint(Rgb(0xC9D2BE)))
+        .Add(Skyline({26, VALLEY, 5.5f, 46, Rgb(0x2F5F56)}, Afternoon()))
+        .Add(Skyline({50, VALLEY, 12, 40, Rgb(0x5C8492)}, Afternoon()));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <glm/gtc/constants.hpp>
 
 #include "base/random.h"
 #include "content/environments/props/tableware.h"
@@ -48,7 +49,7 @@ Props RoundStoneTable(float radius, float floor, Base::Color stone) {
                      {0.5f, drop / 2},
                      {0.42f, -0.2f},
                      {radius - 0.1f, -0.15f}},
-                    20));
+                    32));
     return {Finish::Stone, table.Move({0, TABLE_Y, 0}).Paint(stone)};
 }
 
@@ -64,16 +65,16 @@ Props SlabTable(glm::vec2 halfSize, float floor, Base::Color stone) {
 Props Cushion(Base::Color cloth) {
     const std::vector<glm::vec2> profile{
         {0.36f, 0}, {0.43f, 0.06f}, {0.37f, 0.13f}, {0.18f, 0.15f}, {0, 0.11f}};
-    Shape cushion = Lathe(Spline(profile, 2), 32).Paint(cloth);
+    Shape cushion = Lathe(Spline(profile, 2), 48).Paint(cloth);
     cushion.Edit([](Platform::Vertex& vertex) {
-        const float seam = std::pow(0.5f + 0.5f * std::cos(vertex.uv.x * 8 * 6.2832f), 4.0f);
+        const float seam = std::pow(0.5f + 0.5f * std::cos(vertex.uv.x * 8 * glm::two_pi<float>()), 4.0f);
         vertex.position *= glm::vec3(1 - 0.04f * seam, 1 - 0.14f * seam, 1 - 0.04f * seam);
     });
-    return {Finish::Matt, cushion.Smooth().Add(Sphere(0.04f, 8).Move({0, 0.11f, 0}).Paint(Rgb(0xC9A25A)))};
+    return {Finish::Matt, cushion.Smooth().Add(Sphere(0.035f, 8).Move({0, 0.1f, 0}).Paint(cloth).Tint(0.5f))};
 }
 
 Props DrumStool(Finish finish, Base::Color color) {
-    constexpr int SIDES = 24;
+    constexpr int SIDES = 32;
     constexpr float TOP = STOOL_HEIGHT;
     Shape drum = Lathe({{0.23f, 0},
                         {0.285f, 0.08f},

@@ -42,14 +42,14 @@ Props SnowCap(glm::vec3 radii) {
     Shape heap =
         Lathe({{0.9f, -0.05f}, {1, 0.2f}, {0.85f, 0.62f}, {0.48f, 0.92f}, {0, 1}}, radii.z > 0.2f ? 14 : 8);
     heap.Edit([](Vertex& vertex) { vertex.position *= 0.88f + 0.24f * Noise(Plan(vertex.position) * 1.7f); });
-    return {Finish::Matt, heap.Scale(radii).Smooth().Tint(Snow({0, 0}).color)};
+    return {Finish::Matt, heap.Scale(radii).Smooth().Tint({0.8f, 0.83f, 0.88f})};
 }
 
 Props Skyline(const Hills& hills, const Climate& climate) {
-    Shape ring = Grid({300, 1}, [&](glm::vec2 uv) {
+    Shape ring = Grid({360, 1}, [&](glm::vec2 uv) {
         const glm::vec3 out = Bearing(uv.x * 360);
         const float rise = Fractal(Plan(out) * (static_cast<float>(hills.count) / 3) + hills.distance, 4);
-        const float crest = hills.height * Ramp(0.15f, 0.95f, rise);
+        const float crest = hills.height * 1.3f * rise * rise;
         return out * hills.distance + glm::vec3(0, hills.foot + crest * uv.y, 0);
     });
     return {Finish::Luminous, ring.Edit([&](Vertex& vertex) {

@@ -13,9 +13,10 @@ using Base::Rgb;
 using Platform::Vertex;
 
 constexpr glm::vec3 FLAME{1, 0.56f, 0.22f};
+constexpr glm::vec3 GLOW{0.24f, 0.09f, 0.02f};
 
 Props Flame(glm::vec3 position, float radius, float brightness) {
-    return Props(Finish::Halo, Halo(FLAME * glm::vec3(0.24f, 0.16f, 0.1f), radius * 3))
+    return Props(Finish::Halo, Halo(GLOW, radius * 3))
         .Add(Lamp{{0, 0, 0}, FLAME * brightness, radius})
         .Move(position);
 }
@@ -92,9 +93,12 @@ Props StoneLantern(Base::Color stone) {
 }
 
 Props FloatingLantern() {
-    Shape petals = LotusBloom(Rgb(0xFFC664), Rgb(0xD83C34));
-    petals.Add(Shape(petals).Flip()).Add(Sphere(0.03f, 6).Move({0, 0.06f, 0}).Tint({3, 2, 0.9f}));
-    return Flame({0, 0.12f, 0}, 0.085f, 0.09f).Add(Finish::Luminous, petals);
+    Shape lantern = LotusBloom(Rgb(0xFFD070), Rgb(0xD8402E));
+    lantern.Add(Shape(lantern).Flip());
+    lantern.Add(Lathe({{0.012f, 0.02f}, {0.02f, 0.05f}, {0, 0.11f}}, 6).Tint({3, 1.8f, 0.6f}));
+    return Props(Finish::Luminous, lantern)
+        .Add(Finish::Halo, Halo(GLOW, 0.13f).Move({0, 0.1f, 0}))
+        .Add(Lamp{{0, 0.17f, 0}, FLAME * 0.16f, 0.1f});
 }
 
 }  // namespace Content

@@ -71,7 +71,7 @@ Coat Floorboards(glm::vec2 at, float width, const Tones& tones) {
     const int row = Floor(at.y / width + 0.5f);
     const float along = at.x + Hash(row) * LENGTH;
     const float id = Hash(row, Floor(along / LENGTH + 0.5f));
-    const float grain = WoodGrain(at * glm::vec2(0.7f, 0.6f) + id * 50);
+    const float grain = WoodGrain(at * glm::vec2(0.7f, 0.85f) + id * 50);
     const float face = Ramp(0, 0.011f, std::min(FromRepeat(at.y, width), FromRepeat(along, LENGTH)));
     return {tones.At(grain * 0.85f + id * 0.4f - 0.1f) * (0.25f + 0.75f * face),
             face * 0.003f - grain * 0.0004f};
@@ -83,7 +83,7 @@ Coat Cloth(glm::vec2 at, glm::vec3 color) {
 }
 
 Coat BambooMat(glm::vec2 at) {
-    static const Tones CANE(0xCDB07A, 0x8F6E3E);
+    static const Tones CANE(0xAE966A, 0x7A5E3A);
     constexpr float SLAT = 0.016f;
     const float round = Ramp(0, SLAT * 0.3f, FromRepeat(at.y, SLAT));
     const glm::vec3 color = CANE.At(Hash(Floor(at.y / SLAT)) * 0.6f + Noise(at * glm::vec2(14, 200)) * 0.4f);
@@ -100,7 +100,7 @@ Coat Granite(glm::vec2 at, const Tones& tones) {
     const float cloud = Fractal(at * 3.5f, 5);
     const float crystals =
         Noise(at * 210.0f) * 0.6f + Noise(glm::vec2(at.x + at.y, at.x - at.y) * 75.0f) * 0.4f;
-    return {tones.At(cloud * 1.1f + crystals * 0.7f - 0.4f), cloud * 0.006f + crystals * 0.0004f};
+    return {tones.At(cloud * 1.2f + crystals * 0.5f - 0.35f), cloud * 0.006f + crystals * 0.0004f};
 }
 
 Coat CrazyPaving(glm::vec2 at, const Tones& tones) {
@@ -121,12 +121,13 @@ Coat Moss(glm::vec2 at) {
     static const Tones GREEN(0x71863C, 0x243A22);
     const float cushions = Fractal(at * 9.0f, 3), fronds = Noise(at * 80.0f);
     return {GREEN.At(1.15f - cushions * 0.6f - fronds * 0.35f - Noise(at * 0.9f) * 0.5f),
-            cushions * 0.035f + fronds * 0.003f};
+            (cushions - 0.5f) * 0.035f + fronds * 0.003f};
 }
 
 Coat Snow(glm::vec2 at) {
-    const float drifts = Fractal(at * glm::vec2(2.2f, 4), 3), grains = Noise(at * 120.0f);
-    return {glm::vec3(0.86f, 0.88f, 0.92f), drifts * 0.045f + grains * 0.0006f};
+    const float drifts = Fractal(at * glm::vec2(3, 4), 4), grains = Noise(at * 170.0f);
+    const float glitter = Ramp(0.93f, 0.98f, grains);
+    return {glm::vec3(0.8f, 0.83f, 0.88f) * (1 + glitter), (drifts - 0.5f) * 0.03f + grains * 0.0008f};
 }
 
 glm::vec3 InkLandscape(glm::vec2 at) {

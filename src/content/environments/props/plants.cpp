@@ -1,5 +1,6 @@
 #include "content/environments/props/plants.h"
 
+#include <array>
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 
@@ -62,7 +63,8 @@ Props PinePad(Random& random, float radius, bool snowy) {
     static const Tones NEEDLES(0x5F8458, 0x2A4A3A);
     Props pad(Finish::Matt, Sphere(radius * 0.8f, 6).Scale({1, 0.25f, 1}).Tint(NEEDLES.dark));
     for (int i = 0; i < 60; ++i) {
-        const glm::vec3 heading = glm::vec3(-8, 0, 0) + Jitter(random, {24, 180, 0});
+        const glm::vec3 heading =
+            glm::vec3(snowy ? 10 : -8, 0, 0) + Jitter(random, {snowy ? 13 : 24, 180, 0});
         Shape tuft = Leaf(radius * 0.45f, radius * 0.09f).Turn(Jitter(random, {10, 40, 80}));
         tuft.Move({0, 0, radius * random.Range(0.45f, 0.72f)}).Turn(heading);
         pad.Add(Finish::Foliage, tuft.Tint(NEEDLES.At(random.Value())));
@@ -84,6 +86,20 @@ Shape Leaf(float length, float width) {
                      {{width / 2, fold, length * 0.36f}}};
     leaf.indices = {0, 1, 2, 0, 2, 3};
     return leaf;
+}
+
+Props FallenLeaf(Random& random) {
+    static const Tones DRY(0xBFA258, 0x64803A);
+    const float length = random.Range(0.14f, 0.21f), bend = random.Range(-0.03f, 0.03f), age = random.Value();
+    Shape leaf = Grid({2, 4}, [&](glm::vec2 uv) {
+        const float across = (uv.x - 0.5f) * 0.034f * std::sin(std::pow(uv.y, 0.7f) * glm::pi<float>());
+        return glm::vec3(across + bend * uv.y * uv.y, 0.003f + 0.5f * std::abs(across),
+                         (uv.y - 0.5f) * length);
+    });
+    return {Finish::Foliage, leaf.Edit([&](Vertex& vertex) {
+                vertex.color =
+                    glm::vec4(DRY.At(age + 0.3f - 0.6f * vertex.uv.y) * (vertex.uv.x == 0.5f ? 0.7f : 1), 1);
+            })};
 }
 
 Shape BambooSpray(Random& random) {
@@ -120,7 +136,9 @@ Props Bamboo(Random& random, int sprays) {
         const glm::vec3 node = at(random.Range(0.8f, 3.2f));
         bamboo.Add(Finish::Foliage, BambooSpray(random).Turn(heading).Move(node));
     }
-    return bamboo;
+    const glm::vec3 crownHeading = Jitter(random, {30, 180, 0});
+    const Shape crown = BambooSpray(random).Scale(1.9f).Turn(crownHeading);
+    return bamboo.Add(Finish::Foliage, Shape(crown).Move(at(random.Range(3.4f, HEIGHT))));
 }
 
 Props GrassTuft(Random& random, float height, Base::Color color) {
@@ -187,7 +205,7 @@ Props PlumSprig(Random& random, Base::Color petals) {
     for (const auto& twig : twigs) {
         std::vector<glm::vec3> path;
         for (const glm::vec2 joint : twig) path.emplace_back(joint.x, LIFT, joint.y);
-        sprig.Add(Finish::Matt, Tube(path, {0.0018f * twig.size(), 0.003f}, 5).Paint(Rgb(0x5A463A)));
+        sprig.Add(Finish::Matt, Tube(path, {0.0015f * twig.size(), 0.003f}, 5).Paint(Rgb(0x3A2C26)));
         sprig.Add(Finish::Foliage, Shape(bud).Move(path.back()));
         for (std::size_t i = 1; i + 1 < path.size(); ++i) {
             const glm::vec3 place = path[i] + Jitter(random, {0.014f, 0, 0.02f}) + glm::vec3(0, LIFT, 0);
@@ -248,15 +266,20 @@ Props Willow(Random& random) {
 }
 
 Shape LotusBloom(Base::Color heart, Base::Color tips) {
-    Shape petal = Grid({2, 3}, [](glm::vec2 uv) {
-        const float across = (uv.x - 0.5f) * std::sin(0.25f + 2.89f * uv.y);
-        return glm::vec3(across * 0.085f, across * across * 0.06f + uv.y * uv.y * 0.04f, uv.y * 0.14f);
+    constexpr std::array BREADTH{0.2f, 0.95f, 0.85f, 0.0f};
+    constexpr std::array REACH{0.0f, 0.5f, 0.8f, 1.0f};
+    Shape petal = Grid({2, 3}, [&](glm::vec2 uv) {
+        const auto row = std::lround(uv.y * 3);
+        const float across = (uv.x - 0.5f) * BREADTH[row], along = REACH[row];
+        return glm::vec3(across * 0.08f, across * across * 0.06f + along * along * 0.04f, along * 0.14f);
     });
     petal.Edit([&](Vertex& vertex) {
-        vertex.color = glm::vec4(glm::mix(Linear(heart), Linear(tips), vertex.uv.y * vertex.uv.y), 1);
+        const float blush = vertex.uv.y * (0.45f + std::abs(vertex.uv.x - 0.5f) * 1.1f);
+        vertex.color =
+            glm::vec4(glm::mix(Linear(heart), Linear(tips), std::max(blush, vertex.uv.y * vertex.uv.y)), 1);
     });
-    return Around(8, Shape(petal).Turn({-10, 0, 0}).Tint(0.85f))
-        .Add(Around(6, petal.Scale(0.88f).Turn({-42, 20, 0})));
+    return Around(8, Shape(petal).Turn({-8, 0, 0}).Tint(0.6f))
+        .Add(Around(6, petal.Scale(0.82f).Turn({-38, 20, 0})));
 }
 
 Props LotusFlower(float height) {
@@ -266,22 +289,20 @@ Props LotusFlower(float height) {
     return {Finish::Foliage, flower.Move({0, height, 0})};
 }
 
-Props LotusLeaf(Random& random, float radius, float height) {
-    static const Tones GREEN(0x74A866, 0x2F6650);
-    constexpr int VEINS = 8;
-    const float phase = random.Range(0.0f, 6.0f), cup = std::min(height, 0.22f * radius);
+Props LotusLeaf(Random& random, float radius, float height, int veins) {
+    static const Tones GREEN(0x5E9462, 0x28584A);
+    const float phase = random.Range(0.0f, 6.0f), cup = std::min(height, 0.25f * radius);
     const glm::vec3 green = GREEN.At(random.Value());
-    Shape leaf = Lathe({{radius, cup}, {radius * 0.5f, cup * 0.7f}, {0, 0}}, VEINS * 2);
+    Shape leaf = Lathe({{radius, cup}, {radius * 0.35f, cup * 0.55f}, {0, 0}}, veins * 3);
     leaf.Edit([&](Vertex& vertex) {
-        const float wave = std::sin(vertex.uv.x * 4 * 6.2832f + phase) * (1 - vertex.uv.y);
-        vertex.position *= glm::vec3(1 + 0.04f * wave, 1 + 0.4f * wave, 1 + 0.04f * wave);
-        const float vein = 1 - 2 * FromRepeat(vertex.uv.x * VEINS, 1);
-        vertex.color =
-            glm::vec4(green * (vertex.uv.y == 1 ? 1.7f : 0.85f + 0.3f * vein * (0.4f + vertex.uv.y)), 1);
+        const float wave = std::sin(vertex.uv.x * 5 * glm::two_pi<float>() + phase) * (1 - vertex.uv.y);
+        vertex.position *= glm::vec3(1 + 0.035f * wave, 1 + 0.35f * wave, 1 + 0.035f * wave);
+        const float vein = FromRepeat(vertex.uv.x * veins, 1) < 0.1f ? 0.03f * veins : 0;
+        vertex.color = glm::vec4(green * (vertex.uv.y == 1 ? 1.8f : 1 - 0.7f * vertex.uv.y + vein), 1);
     });
     leaf.Smooth().Turn(Jitter(random, {50 * height, 180, 0})).Move({0, height, 0});
     return {Finish::Foliage,
-            leaf.Add(Tube({{0, -0.01f, 0}, {0, height - 0.004f, 0}}, {0.008f, 0.007f}, 3).Tint(GREEN.dark))};
+            leaf.Add(Tube({{0, -0.01f, 0}, {0, height - 0.01f, 0}}, {0.008f, 0.007f}, 3).Tint(GREEN.dark))};
 }
 
 }  // namespace Content

@@ -9,6 +9,9 @@ namespace Content {
 // A pointed leaf, folded a little along its rib, that reaches from the origin along +z.
 Shape Leaf(float length, float width);
 
+// A dry bamboo leaf lying on y = 0, fine enough to be seen from close by.
+Props FallenLeaf(Base::Random& random);
+
 // A twig along +z with a hand of leaves at its end.
 Shape BambooSpray(Base::Random& random);
 // A culm that bears `sprays` of leaves at about the height of the eye.
@@ -31,6 +34,7 @@ Props Willow(Base::Random& random);
 
 Shape LotusBloom(Base::Color heart, Base::Color tips);
 Props LotusFlower(float height);
-Props LotusLeaf(Base::Random& random, float radius, float height);
+// `veins` sets its detail too: four will do from afar.
+Props LotusLeaf(Base::Random& random, float radius, float height, int veins);
 
 }  // namespace Content

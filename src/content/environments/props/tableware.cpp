@@ -35,7 +35,7 @@ Props Teapot(Base::Color glaze) {
     Shape pot = Turned({{0.05f, 0}, {0.082f, 0.025f}, {0.09f, 0.06f}, {0.074f, 0.096f}, {0.046f, 0.11f}}, 24);
     pot.Add(Turned({{0.047f, 0.113f}, {0.034f, 0.124f}, {0.008f, 0.131f}, {0.013f, 0.144f}, {0, 0.153f}}));
     pot.Add(Tube(
-        Spline({glm::vec3(0.075f, 0.045f, 0), {0.112f, 0.06f, 0}, {0.128f, 0.092f, 0}, {0.15f, 0.112f, 0}},
+        Spline({glm::vec3(0.075f, 0.045f, 0), {0.112f, 0.06f, 0}, {0.126f, 0.085f, 0}, {0.146f, 0.102f, 0}},
                3),
         {0.022f, 0.008f}, 8));
     pot.Add(Tube(Spline({glm::vec3(-0.07f, 0.09f, 0),
@@ -49,15 +49,29 @@ Props Teapot(Base::Color glaze) {
 }
 
 Props CupOfTea(Base::Color glaze) {
+    static const Tones TEA(0xD9A23C, 0x8A4A16);
     Shape cup =
-        Lathe({{0.018f, 0}, {0.02f, 0.008f}, {0.036f, 0.02f}, {0.043f, 0.036f}, {0.047f, 0.052f}}, SIDES)
+        Lathe({{0.018f, 0}, {0.02f, 0.006f}, {0.035f, 0.016f}, {0.043f, 0.03f}, {0.047f, 0.044f}}, SIDES)
             .Paint(glaze);
-    cup.Add(Lathe({{0.045f, 0.052f}, {0.041f, 0.042f}, {0.036f, 0.03f}}, SIDES).Paint(PORCELAIN).Tint(1.15f));
-    cup.Add(Band(0.046f, 0.052f, 0.002f).Paint(glaze));
-    cup.Add(Pool(0.04f, 0.037f).Paint(Rgb(0xC98A2E)));
-    const Shape saucer =
-        Lathe({{0.045f, 0}, {0.062f, 0.01f}, {0.058f, 0.012f}, {0.04f, 0.006f}, {0, 0.006f}}, SIDES);
-    return {Finish::Glazed, cup.Move({0, 0.006f, 0}).Add(Shape(saucer).Paint(Rgb(0x4A2C1C)))};
+    cup.Add(Lathe({{0.047f, 0.044f}, {0.044f, 0.045f}, {0.038f, 0.028f}}, SIDES).Paint(PORCELAIN).Tint(1.2f));
+    cup.Add(Pool(0.04f, 0.032f).Edit([](Vertex& vertex) {
+        vertex.color = glm::vec4(TEA.At(vertex.uv.y * 0.9f) * 1.3f, 1);
+    }));
+    cup.Move({0, 0.005f, 0});
+    cup.Add(Lathe({{0.045f, 0}, {0.064f, 0.012f}, {0.06f, 0.0125f}}, SIDES).Paint(glaze).Tint(1.2f));
+    return {
+        Finish::Glazed,
+        cup.Add(
+            Lathe({{0.06f, 0.0125f}, {0.042f, 0.005f}, {0.015f, 0.004f}}, SIDES).Paint(glaze).Tint(0.5f))};
+}
+
+Props TeaCaddy(Base::Color bands) {
+    Shape caddy = Turned({{0.034f, 0}, {0.054f, 0.03f}, {0.055f, 0.065f}, {0.034f, 0.09f}}).Paint(PORCELAIN);
+    caddy.Add(Band(0.0545f, 0.066f, 0.003f).Add(Band(0.053f, 0.028f, 0.003f)).Paint(bands));
+    const Shape lid =
+        Turned({{0.037f, 0.086f}, {0.034f, 0.098f}, {0.008f, 0.104f}, {0.01f, 0.114f}, {0, 0.12f}})
+            .Paint(bands);
+    return {Finish::Glazed, caddy.Add(lid)};
 }
 
 Props IncenseBurner() {
@@ -123,7 +137,7 @@ Props DishOfFruit(Base::Color glaze, Base::Color fruit) {
 
 Props StitchedBook(Base::Color cover) {
     constexpr glm::vec3 SIZE{0.19f, 0.02f, 0.27f};
-    const Base::Color paper = Rgb(0xE6D9B8);
+    const Base::Color paper = Rgb(0xCDBE9A);
     Shape book = Box(SIZE - glm::vec3(0.004f, 0.002f, 0.004f)).Paint(paper).Move({0, SIZE.y / 2, 0});
     book.Add(Plane({SIZE.x, SIZE.z}, {8, 10}).Paint(cover).Move({0, SIZE.y, 0}));
     const auto lay = [&](glm::vec2 size, glm::vec2 at, float lift, Base::Color color) {
@@ -146,7 +160,7 @@ Props OpenFan() {
     });
     leaf.Edit([](Vertex& vertex) {
         const float pleat = 1 - 0.35f * FromRepeat(vertex.uv.x * RIBS, 1);
-        static const Tones WASH(0xDDD0B0, 0x3F6B66);
+        static const Tones WASH(0xC4B798, 0x35605C);
         const float hills = Ramp(0.1f, -0.25f, vertex.uv.y - 0.15f - 0.7f * Noise({vertex.uv.x * 4, 3}));
         vertex.color = glm::vec4(WASH.At(vertex.uv.y == 1 ? 1 : hills) * pleat, 1);
     });

@@ -14,6 +14,7 @@ inline constexpr Base::Color CAST_IRON = Base::Rgb(0x38373B);
 
 Props Teapot(Base::Color glaze);  // Its spout points along +x.
 Props CupOfTea(Base::Color glaze);
+Props TeaCaddy(Base::Color bands);
 Props IncenseBurner();
 Props Brazier();  // A low bowl of glowing charcoal.
 Props DishOfFruit(Base::Color glaze, Base::Color fruit);
