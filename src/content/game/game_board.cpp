@@ -4,6 +4,7 @@
 #include "content/set/chess_set.h"
 #include "content/set/dimensions.h"
 #include "game/board/board_behavior_3d.h"
+#include "game/board/row_fold.h"
 #include "game/board/touch_component_getter.h"
 #include "game/board/upright_face.h"
 #include "platform/physics/physics.h"
@@ -37,7 +38,12 @@ SceneObject& AddTapTarget(SceneObject& parent, std::string_view tag, Collider::S
 
 void DressPiece(SceneObject& object, Facing facing) {
     object.name = "Piece";
-    SceneObject& body = object.AddChild("Body");
+    auto& fold = object.AddChild("Fold").Add<RowFold>();
+    fold.halfLength = CAPTURED_ROW_HALF_LENGTH;
+    fold.step = SQUARE;
+    fold.pieceHeight = PIECE_HEIGHT;
+
+    SceneObject& body = fold.Object().AddChild("Body");
     const PieceVisuals visuals = AddPieceVisuals(body);
     if (facing == Facing::Viewer) body.Add<UprightFace>();
     AddTapTarget(body, GameTags::PIECE_TOUCH, Collider::Shape::Cylinder,

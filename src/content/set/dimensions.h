@@ -14,9 +14,9 @@ inline constexpr float PIECE_SCALE = 0.05f;
 inline constexpr float PIECE_RADIUS = 0.92f;
 inline constexpr float PIECE_HEIGHT = 0.6f;
 
-// Captured pieces lie on the table in a row on either side: up to fifteen, a square apart.
+// Captured pieces lie in a row on either side: ten on the table, a square apart, and the rest on top.
 inline constexpr float CAPTURED_ROW_X = 0.56f;
-inline constexpr float CAPTURED_ROW_HALF_LENGTH = 0.7f;
+inline constexpr float CAPTURED_ROW_HALF_LENGTH = 0.45f;
 
 // Every environment has a level table top at this height that reaches at least this far along x and z.
 inline constexpr float TABLE_Y = -BOARD_THICKNESS;
