@@ -101,6 +101,18 @@ void AppTest::Play(std::string_view moves) {
     }
 }
 
+std::vector<std::string> AppTest::LegalMoves() const {
+    const Sanqo::Core::BoardBase& model = Board().Board();
+    const auto color = Engine().GetActiveColor();
+    std::vector<std::string> moves;
+    for (const auto from : Sanqo::Core::ALL_SQUARES) {
+        if (!model.GetPiece(from)) continue;
+        for (const std::string& to : model.LegalMoves(from.Notation(), color))
+            moves.push_back(from.Notation() + to);
+    }
+    return moves;
+}
+
 std::string AppTest::Disagreement() const {
     return ObjectsAgainstModel(Board()) + EngineAgainstModel(Engine(), Board().Board());
 }

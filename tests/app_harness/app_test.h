@@ -48,6 +48,10 @@ protected:
     // begun when this returns.
     void Play(std::string_view moves);
 
+    // For the side to move, in the order of the squares.
+    std::vector<std::string> LegalMoves() const;
+    std::string AnyLegalMove() const { return LegalMoves().at(0); }
+
     // For a board at rest: how its model, its piece objects and the engine differ, or nothing.
     std::string Disagreement() const;
 

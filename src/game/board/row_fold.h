@@ -11,8 +11,8 @@ namespace App::Components {
 
 class RowFold : public Platform::Component {
 public:
-    float halfLength = 0;  // In the board's frame: the row's last place on the table, at either end.
-    float step = 1;        // From one place to the next.
+    float halfLength = 0;   // In the board's frame: the row's last place on the table, at either end.
+    float step = 1;         // From one place to the next.
     float pieceHeight = 0;  // In the piece's own units.
 
 private:

@@ -1,0 +1,168 @@
+// Undo, help, restart and exit, asked for at the worst moments.
+#include <gmock/gmock.h>
+
+#include "app_harness/app_test.h"
+#include "rules/fen_utils.h"
+#include "services/ads/ads_manager.h"
+
+namespace {
+
+using namespace Sanqo::Core;
+using App::Data::GameData;
+
+constexpr std::string_view UNDO_REFUSED = "GameManager: Undo move currently not available!";
+
+struct BadMoment : Testing::AppTest {
+    BadMoment() { Choices().goFirstType = GameData::GoFirstType::AlwaysRed; }
+
+    // A move by each side, so that there is something to undo.
+    void OpenGame() {
+        StartGame();
+        Play("i0i1");
+        AwaitTurn();
+    }
+
+    bool IsAnyOutlined() const {
+        return std::ranges::any_of(Board().PieceComponents(),
+                                   [](const auto& piece) { return piece->OutlineHighlight->highlighted; });
+    }
+
+    void ExpectUntouchedGame() {
+        EXPECT_FALSE(IsShown("Thinking"));
+        EXPECT_FALSE(IsAnyOutlined());
+        EXPECT_TRUE(Manager().CanStartMove());
+        EXPECT_EQ(Engine().GetActiveColor(), PieceColor::Red);
+        EXPECT_EQ(State().moveNumber, 1);
+        EXPECT_EQ(Board().Board().CountPiece(), 32);
+        EXPECT_EQ(Disagreement(), "");
+    }
+};
+
+TEST_F(BadMoment, UndoIsRefusedDuringAMoveAndDuringAHelpMove) {
+    OpenGame();
+    Play(AnyLegalMove());
+    Press("undo");
+    EXPECT_EQ(log.Count(UNDO_REFUSED), 1);
+
+    AwaitTurn();
+    Press("idea");
+    Press("undo");
+    EXPECT_EQ(log.Count(UNDO_REFUSED), 2);
+    AwaitTurn();
+    EXPECT_EQ(State().moveNumber, 4);
+    EXPECT_EQ(Disagreement(), "");
+}
+
+TEST_F(BadMoment, MovesAndHelpWaitForTheEndOfAnUndo) {
+    OpenGame();
+    Press("undo");
+    for (int half = 0; half < 2; ++half) {
+        Run(0.3f);
+        ClickSquare("a0");
+        ClickSquare("a1");
+        Press("idea");
+        Run(0.3f);
+    }
+    Run(4);
+    EXPECT_EQ(Board().BoardPositionFen(), FENUtils::DEFAULT_START_POS_FEN);
+    EXPECT_EQ(State().helpMoveCount, 1);
+    ExpectUntouchedGame();
+}
+
+TEST_F(BadMoment, HelpIsChargedOnceHoweverOftenItIsPressed) {
+    StartGame();
+    State().helpMoveCount = 5;
+    Manager().OnAdClosedAction();
+    Run(0.4f);  // The new game has begun, but its turn loop waits a second before it takes anything up.
+    for (int presses = 0; presses < 3; ++presses) Press("idea");
+    AwaitTurn();
+    EXPECT_EQ(State().helpMoveCount, 4);
+    EXPECT_EQ(State().moveNumber, 2);
+}
+
+TEST_F(BadMoment, HelpAndUndoClearTheSelectionAndItsOutline) {
+    OpenGame();
+    for (const char* button : {"undo", "idea"}) {
+        ClickSquare("e0");
+        ASSERT_TRUE(IsAnyOutlined());
+        Press(button);
+        EXPECT_FALSE(IsAnyOutlined());
+        AwaitTurn();
+        log.Clear();
+        ClickSquare("e5");
+        EXPECT_EQ(log.Count("Move: "), 0) << button;
+    }
+}
+
+struct RestartAtAnyMoment : BadMoment, testing::WithParamInterface<std::tuple<GameData::GameMode, bool>> {};
+
+// A capture, the computer's waits, its search, the poll and its reply take about four seconds.
+TEST_P(RestartAtAnyMoment, LeavesNothingOfTheOldGame) {
+    const bool withAd = std::get<bool>(GetParam());
+    Choices().gameMode = std::get<GameData::GameMode>(GetParam());
+    runtime->application.now = [now = std::chrono::system_clock::now()]() mutable {
+        return now += std::chrono::hours(1);
+    };
+    if (withAd) TolkAdmob::AdsManager::Initialize();
+    Step();
+    StartGame();
+
+    for (int tenths = 0; tenths < 40 && !HasFailure(); ++tenths) {
+        SCOPED_TRACE(tenths);
+        Play("h2h9");
+        Run(0.1f * static_cast<float>(tenths));
+        Manager().OnRestartGameTriggered();
+        ASSERT_EQ(Outside().IsAdShowing(), withAd);
+        log.Clear();
+        if (withAd) Run(2);
+        Outside().CloseAd();
+        Run(2.5f);
+        EXPECT_EQ(log.Count("OnMoveMade"), 0);
+        ExpectUntouchedGame();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BadMoment, RestartAtAnyMoment,
+                         testing::Combine(testing::Values(GameData::GameMode::Classic,
+                                                          GameData::GameMode::Dark),
+                                          testing::Bool()));
+
+TEST_F(BadMoment, ARestartDropsASelectionAnUndoAndAHelpMoveThatIsPending) {
+    const auto restart = [this] {
+        Manager().OnRestartGameTriggered();
+        Run(0.4f);
+    };
+    OpenGame();
+    Press("undo");
+    Run(0.3f);
+    restart();
+    Press("idea");
+    restart();
+    Run(4);
+    ExpectUntouchedGame();
+
+    ClickSquare("a0");
+    restart();
+    Run(1);
+    ClickSquare("a1");
+    Run(4);
+    ExpectUntouchedGame();
+}
+
+TEST_F(BadMoment, WhileTheEngineThinksARestartIsDroppedAndLeavingEndsTheSearch) {
+    searchesAreInstant = false;
+    Choices().difficulty = GameData::Difficulties::AboveAll;
+    StartGame();
+    Play("e0e1");  // Out of the book.
+    ASSERT_TRUE(RunUntil([this] { return Engine().IsThinking(); }));
+    Manager().OnRestartGameTriggered();
+    EXPECT_EQ(State().gameCount, 1);
+    EXPECT_FALSE(State().isGameEnd);
+
+    searchesAreInstant = true;
+    StartGame("SnowTerrace");
+    ExpectUntouchedGame();
+    EXPECT_EQ(log.Count("bestmove"), 0);
+}
+
+}  // namespace

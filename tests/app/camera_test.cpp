@@ -1,0 +1,160 @@
+// The game's camera as the player meets it.
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <glm/gtc/quaternion.hpp>
+#include <nlohmann/json.hpp>
+
+#include "app_harness/app_test.h"
+#include "content/game/game_settings.h"
+#include "content/set/dimensions.h"
+#include "platform/storage/assets.h"
+#include "platform/ui/rect_transform.h"
+
+namespace {
+
+using namespace Content;
+using Platform::Camera;
+using Platform::Key;
+using Sanqo::Core::PieceColor;
+
+struct GameView : Testing::AppTest {
+    static glm::vec3 Eye() { return Camera::Main()->EyePosition(); }
+
+    void NextView() {
+        if (!IsShown("view")) Press("camera");
+        Press("view");
+        Run(1.2f);
+    }
+
+    // Lays every piece but the generals in the rows.
+    void CaptureAll() {
+        int counts[2] = {};
+        for (const auto& piece : Board().PieceComponents()) {
+            if (piece == Board().GeneralOfTeam(piece->Color())) continue;
+            piece->AnimMoveCapturedPiece(
+                Board().GetCapturedPosition(piece->Color(), counts[static_cast<int>(piece->Color())]++));
+        }
+        Run(1);
+    }
+
+    // Round the board, and round the top and the foot of every piece.
+    std::vector<glm::vec3> Outline() const {
+        std::vector<glm::vec3> points;
+        for (const float x : {-BOARD_HALF_WIDTH, BOARD_HALF_WIDTH})
+            for (const float z : {-BOARD_HALF_LENGTH, BOARD_HALF_LENGTH})
+                for (const float y : {0.0f, TABLE_Y}) points.emplace_back(x, y, z);
+        for (const auto& piece : Board().PieceComponents())
+            for (int degrees = 0; degrees < 360; degrees += 30)
+                for (const float y : {0.0f, PIECE_HEIGHT})
+                    points.push_back(piece->Body->ToWorld(Base::FromEuler({0, degrees, 0}) *
+                                                          glm::vec3(PIECE_RADIUS, y, 0)));
+        return points;
+    }
+};
+
+TEST_F(GameView, EveryViewFillsEveryScreenAndKeepsTheWholeSetClearOfTheButtons) {
+    StartGame();
+    Play("i0i1");
+    AwaitTurn();  // Undo is on offer now.
+    CaptureAll();
+    for (const glm::vec2 size : {glm::vec2(1280, 720), {1024, 768}, {2340, 1080}, {720, 1280}}) {
+        runtime->screen.size = size;
+        for (int view = 0; view < 4; ++view) {
+            SCOPED_TRACE(fmt::format("{}x{}, view {}", size.x, size.y, (view + 1) % 4));
+            NextView();
+            Base::Rect bounds{size, glm::vec2(0)};
+            for (const glm::vec3 point : Outline()) {
+                const glm::vec2 pixel = Camera::Main()->WorldToScreenPoint(point);
+                bounds = {glm::min(bounds.min, pixel), glm::max(bounds.max, pixel)};
+                const auto* covering = runtime->ui.Raycast(pixel);
+                ASSERT_FALSE(covering) << covering->Object().name;
+            }
+            EXPECT_TRUE(runtime->screen.SafeArea().Contains(bounds.min) &&
+                        runtime->screen.SafeArea().Contains(bounds.max));
+            const glm::vec2 share = bounds.Size() / size;
+            EXPECT_GT(std::max(share.x, share.y), 0.7f);
+        }
+    }
+}
+
+TEST_F(GameView, OnlyTheRightButtonTheWheelAndFingersMoveIt) {
+    StartGame();
+    const glm::vec3 start = Eye();
+    Drag({100, 300}, {400, 400});
+    Tap({100, 300});
+    Run(10);
+    EXPECT_LT(glm::distance(Eye(), start), 1e-4f);
+    EXPECT_FALSE(runtime->input.cursorLocked);
+
+    // However hard it is pushed, it stays in the space that the scenery leaves free.
+    for (const float wheel : {-50.0f, 50.0f}) {
+        hand.wheel = wheel;
+        Drag({100, 0}, {400, 3000}, Key::MouseRight);
+        Run(2);
+        EXPECT_LE(glm::length(Eye()), CAMERA_MAX_DISTANCE);
+        EXPECT_NEAR(glm::degrees(std::asin(glm::normalize(Eye()).y)), CAMERA_MIN_PITCH + 2, 2);
+    }
+}
+
+TEST_F(GameView, GesturesBehindThePausePopupAreNotSavedUp) {
+    StartGame();
+    const glm::vec3 start = Eye();
+    Press("pause");
+    Run(1);
+    hand.wheel = 3;
+    Drag({100, 300}, {400, 400}, Key::MouseRight);
+    Press("resume");
+    Run(1);
+    EXPECT_LT(glm::distance(Eye(), start), 1e-4f);
+}
+
+TEST_F(GameView, TheLockOutlivesTheSceneOnBothTheButtonAndTheCamera) {
+    StartGame();
+    Press("camera");
+    Press("lock");
+    StartGame();
+    const glm::vec3 start = Eye();
+    Drag({100, 300}, {400, 400}, Key::MouseRight);
+    NextView();
+    EXPECT_EQ(Eye(), start);
+
+    Press("lock");
+    EXPECT_FALSE(GameCamera().IsLocked());
+}
+
+TEST_F(GameView, AShakeAViewChangeAndTheLockButtonMayOverlap) {
+    Choices().Opponent = Sanqo::Core::PlayerType::Human;
+    for (const bool lock : {false, true}) {
+        StartGame();
+        Press("camera");
+        Play("h2h9");
+        Run(0.6f);
+        EXPECT_TRUE(GameCamera().IsLocked());
+        Press("view");
+        if (lock) Press("lock");
+        Run(4);
+        EXPECT_EQ(GameCamera().IsLocked(), lock);
+    }
+}
+
+TEST_F(GameView, SettingsThatMakeNoSenseAreRefused) {
+    const std::filesystem::path shipped = runtime->application.assetFolder / "data/camera.json";
+    std::filesystem::create_directories(dataFolder.Path() / "data");
+    runtime->application.assetFolder = dataFolder.Path();
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"pitchLimits": [0, 80]})", "into the scenery"},
+        {R"({"distanceLimits": [1.5, 9]})", "into the scenery"},
+        {R"({"views": []})", "Black's view"},
+        {R"({"zoomSeconds": 0})", "zoomSeconds"},
+    };
+    for (const auto& [change, complaint] : cases) {
+        auto settings = nlohmann::json::parse(Platform::ReadAsset(shipped));
+        settings.merge_patch(nlohmann::json::parse(change));
+        std::ofstream(dataFolder.Path() / "data/camera.json") << settings;
+        EXPECT_THAT([this] { RegisterGameSettings(*runtime); },
+                    testing::ThrowsMessage<Platform::AssetError>(testing::HasSubstr(complaint)));
+    }
+}
+
+}  // namespace
