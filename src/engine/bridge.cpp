@@ -42,3 +42,7 @@ void stopEngine() {
 void Sanqo::Engine::StoppableUcciCommand(std::string_view command, std::stop_token stop) {
     TheEngine().Execute(command, stop);
 }
+
+void Sanqo::Engine::FixEngineSeed(std::optional<std::uint32_t> seed) {
+    TheEngine().FixSeed(seed);
+}

@@ -4,6 +4,8 @@
 // through the callback by the time it returns.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <stop_token>
 #include <string_view>
 
@@ -32,5 +34,8 @@ namespace Sanqo::Engine {
 // As ucciCommand, but a search ends within a few milliseconds of a request through `stop`, made from any
 // thread before or during the call, and then gives no reply.
 void StoppableUcciCommand(std::string_view command, std::stop_token stop);
+
+// Makes the random choices of every later game repeatable. Without a seed they follow the clock again.
+void FixEngineSeed(std::optional<std::uint32_t> seed);
 
 }  // namespace Sanqo::Engine

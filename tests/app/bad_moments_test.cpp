@@ -13,7 +13,10 @@ using App::Data::GameData;
 constexpr std::string_view UNDO_REFUSED = "GameManager: Undo move currently not available!";
 
 struct BadMoment : Testing::AppTest {
-    BadMoment() { Choices().goFirstType = GameData::GoFirstType::AlwaysRed; }
+    BadMoment() {
+        Choices().goFirstType = GameData::GoFirstType::AlwaysRed;
+        Outside().script.loadsFail = true;  // No ad holds a restart up.
+    }
 
     // A move by each side, so that there is something to undo.
     void OpenGame() {
@@ -103,7 +106,8 @@ TEST_P(RestartAtAnyMoment, LeavesNothingOfTheOldGame) {
     runtime->application.now = [now = std::chrono::system_clock::now()]() mutable {
         return now += std::chrono::hours(1);
     };
-    if (withAd) TolkAdmob::AdsManager::Initialize();
+    Outside().script.loadsFail = !withAd;
+    TolkAdmob::AdsManager::Initialize();
     Step();
     StartGame();
 

@@ -60,6 +60,7 @@ TEST_F(GameView, EveryViewFillsEveryScreenAndKeepsTheWholeSetClearOfTheButtons) 
     CaptureAll();
     for (const glm::vec2 size : {glm::vec2(1280, 720), {1024, 768}, {2340, 1080}, {720, 1280}}) {
         runtime->screen.size = size;
+        Step();
         for (int view = 0; view < 4; ++view) {
             SCOPED_TRACE(fmt::format("{}x{}, view {}", size.x, size.y, (view + 1) % 4));
             NextView();
@@ -68,12 +69,12 @@ TEST_F(GameView, EveryViewFillsEveryScreenAndKeepsTheWholeSetClearOfTheButtons) 
                 const glm::vec2 pixel = Camera::Main()->WorldToScreenPoint(point);
                 bounds = {glm::min(bounds.min, pixel), glm::max(bounds.max, pixel)};
                 const auto* covering = runtime->ui.Raycast(pixel);
-                ASSERT_FALSE(covering) << covering->Object().name;
+                ASSERT_FALSE(covering) << covering->Object().name << " covers " << pixel.x << ", " << pixel.y;
             }
             EXPECT_TRUE(runtime->screen.SafeArea().Contains(bounds.min) &&
                         runtime->screen.SafeArea().Contains(bounds.max));
             const glm::vec2 share = bounds.Size() / size;
-            EXPECT_GT(std::max(share.x, share.y), 0.7f);
+            EXPECT_GT(std::max(share.x, share.y), 0.8f);
         }
     }
 }

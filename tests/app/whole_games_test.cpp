@@ -12,6 +12,8 @@ using namespace testing;
 using App::Data::GameData;
 
 struct WholeGame : Testing::AppTest {
+    WholeGame() { Outside().script.loadsFail = true; }  // No ad holds a restart up.
+
     void AwaitResult() {
         ASSERT_TRUE(RunUntil([this] { return CanPress("restart"); }));
     }

@@ -57,8 +57,9 @@ std::string DarkFaults(const DarkchessEngineBehavior& engine, const BoardBase& m
     namespace Dark = Darkchess::ChessEngine;
     const auto codeOf = [](const PiecePtr& piece) -> int {
         if (!piece) return Dark::None;
-        if (!piece->Kind())
-            return piece->Color() == PieceColor::Red ? Dark::RedDarkPiece : Dark::BlackDarkPiece;
+        const bool red = piece->Color() == PieceColor::Red;
+        if (piece->Kind() == PieceKind::General) return red ? Dark::RedGeneral : Dark::BlackGeneral;
+        if (!piece->Kind()) return red ? Dark::RedDarkPiece : Dark::BlackDarkPiece;
         return Dark::DarkchessUtils::PieceEnumFromChar(NotationUtils::PieceChar(*piece));
     };
     std::string faults;

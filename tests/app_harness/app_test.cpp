@@ -7,6 +7,7 @@
 #include "content/content.h"
 #include "content/set/dimensions.h"
 #include "dark/darkchess_engine_behavior.h"
+#include "engine/bridge.h"
 #include "opponent/chess_engine_behavior.h"
 
 namespace Testing {
@@ -18,6 +19,7 @@ using App::Managers::GameManager;
 using Platform::Camera;
 
 void AppTest::Install() {
+    Sanqo::Engine::FixEngineSeed(static_cast<std::uint32_t>(options.seed));
     Content::Register(*runtime);
     ScriptedServices::Install();
     Choices().difficulty = Choices().Player1ComputerLevel = GameData::Difficulties::Easy;

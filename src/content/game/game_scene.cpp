@@ -3,6 +3,7 @@
 #include <glm/gtc/constants.hpp>
 
 #include "camera/orbit_touch.h"
+#include "camera/width_fit.h"
 #include "content/environments/environments.h"
 #include "content/game/game_board.h"
 #include "content/game/game_screen.h"
@@ -45,10 +46,15 @@ void DressCamera(SceneObject& object, const CameraRig& rig) {
     object.tag = Camera::MAIN_TAG;
     auto& camera = object.Add<Camera>();
     camera.fieldOfView = rig.fieldOfView;
-    camera.minAspect = rig.minAspect;
+
+    auto& orbit = AddOrbit(object, rig);
+    auto& fit = object.Add<Orbit::WidthFit>();
+    fit.orbit = &orbit;
+    fit.landscapeMinAspect = rig.minAspect;
+    fit.portraitMinAspect = rig.portraitMinAspect;
 
     auto& touch = object.Add<App::Components::OrbitTouchExtend>();
-    touch.m_CameraOrbit = &AddOrbit(object, rig);
+    touch.m_CameraOrbit = &orbit;
     touch.MovementMultiplier = rig.touchDegreesPerFrame;
     touch.MinDragDistance = glm::vec2(rig.touchMinPixelsPerFrame);
     touch.m_PinchZoomSpeed = rig.pinchDistancePerPixel * glm::pi<float>() / 2;  // Each finger zooms.

@@ -1,5 +1,6 @@
 #include "content/game/game_settings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
@@ -57,12 +58,22 @@ void RequireClearOfScenery(const CameraRig& rig) {
     }
 }
 
+Platform::Curve ParseAspects(const json& list) {
+    Platform::Curve curve;
+    for (const json& entry : list)
+        curve.keys.push_back({Positive(entry, "pitch"), Positive(entry, "minAspect")});
+    Require(!curve.keys.empty() && std::ranges::is_sorted(curve.keys, {}, &Platform::Curve::Key::time),
+            "portraitMinAspects must go by rising pitch");
+    return curve;
+}
+
 CameraRig ParseRig(const json& file) {
     const json& shake = file.at("shake");
     const CameraRig rig{
         .targetDepth = Positive(file, "targetDepth"),
         .fieldOfView = Positive(file, "fieldOfView"),
         .minAspect = Positive(file, "minAspect"),
+        .portraitMinAspect = ParseAspects(file.at("portraitMinAspects")),
         .pitchLimits = Pair(file.at("pitchLimits")),
         .distanceLimits = Pair(file.at("distanceLimits")),
         .followRate = Positive(file, "followRate"),

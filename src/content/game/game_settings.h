@@ -4,6 +4,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "platform/motion/curve.h"
+
 namespace Platform {
 class Runtime;
 }
@@ -17,7 +19,8 @@ struct CameraRig {
     // larger, and aiming low centres the whole on the screen from every side.
     float targetDepth = 0;
     float fieldOfView = 0;
-    float minAspect = 0;
+    float minAspect = 0;                // In landscape, where the buttons stand beside the board.
+    Platform::Curve portraitMinAspect;  // Against the pitch.
 
     glm::vec2 pitchLimits{0};
     glm::vec2 distanceLimits{0};

@@ -67,7 +67,7 @@ void Interpreter::NewGame(std::string_view fen, bool useRandomMask, bool useBook
     position = Position(ParseFen(fen.empty() ? START_FEN : fen));
     settings.ResetForNewGame(useRandomMask, useBook);
     banned.clear();
-    random = Rc4(static_cast<std::uint32_t>(WholeSecondClock()));
+    random = Rc4(fixedSeed.value_or(static_cast<std::uint32_t>(WholeSecondClock())));
     Reply("newgameok");
 }
 

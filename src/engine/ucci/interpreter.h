@@ -21,6 +21,8 @@ public:
     void Start();
     void Stop();
     void NewGame(std::string_view fen, bool useRandomMask, bool useBook);
+    // Each new game seeds its random choices from the clock, unless a seed is fixed here.
+    void FixSeed(std::optional<std::uint32_t> seed) { fixedSeed = seed; }
     // A search that `stop` cuts short gives no reply.
     void Execute(std::string_view line, std::stop_token stop = {});
 
@@ -39,6 +41,7 @@ private:
     std::vector<Move> banned;
     std::unique_ptr<Search> search;
     Rc4 random;
+    std::optional<std::uint32_t> fixedSeed;
 };
 
 }  // namespace Sanqo::Classic
