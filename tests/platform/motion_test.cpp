@@ -75,6 +75,21 @@ TEST_F(MotionTest, AFreezeHoldsTweensButNotDelayedCallsAndAKillCompletesNothing)
     EXPECT_EQ(value, 0.75f);
 }
 
+TEST_F(MotionTest, ASequenceGoesNoFurtherThanTheStepThatKillsItOrItsOwner) {
+    Scope scope;
+    TweenHandle running;
+    for (const Action& drop : {Action([&] { running.Kill(); }), Action([&] { scope.Cancel(); })}) {
+        float value = 0;
+        running = runtime->tweens.Start(scope, Sequence()
+                                                   .Append(Animate(*runtime, value, 1, 1))
+                                                   .AppendCallback(drop)
+                                                   .Append(Animate(*runtime, value, 2, 1))
+                                                   .OnComplete([] { ADD_FAILURE(); }));
+        Step(60);
+        EXPECT_EQ(value, 1);
+    }
+}
+
 TEST_F(MotionTest, AToggleTurnsRoundInMidFlightWhileTimeIsFrozen) {
     float shown = -1;
     auto& animator = Root().AddChild().Add<Animator>().MakeToggle("Fade", 1, [&](float t) { shown = t; });

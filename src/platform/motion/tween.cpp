@@ -6,6 +6,17 @@
 
 namespace Platform {
 
+struct RunningTween {
+    Lifetime owner;
+    Tween tween;
+    double startTime;
+    bool killed = false;
+    bool finished = false;  // Set ahead of the last steps, so that they find the tween no longer running.
+
+    bool IsDropped() const { return killed || !owner.IsAlive(); }
+    bool IsLive() const { return !finished && !IsDropped(); }
+};
+
 Tween::Tween() = default;
 
 Tween::Tween(float seconds, std::function<void(float)> apply)
@@ -56,7 +67,8 @@ Tween& Tween::AppendCallback(Action action) {
     return Append(Sequence().OnComplete(std::move(action)));
 }
 
-void Tween::Seek(float time) {
+void Tween::Seek(float time, const RunningTween& run) {
+    if (run.IsDropped()) return;
     const bool finished = time + Clock::TOLERANCE >= Duration();
     time = finished ? Duration() : std::max(time, 0.0f);
     const std::optional<float> previous = std::exchange(shownTime, time);
@@ -67,32 +79,23 @@ void Tween::Seek(float time) {
     const bool returning = pass % 2 == 1;
     const float eased = Evaluate(ease, returning ? 1 - progress : progress);
     if (apply) apply(eased);
-    SeekInPass(eased * passSeconds);
-    if (finished && onComplete) onComplete();
+    SeekInPass(eased * passSeconds, run);
+    if (finished && onComplete && !run.IsDropped()) onComplete();
 }
 
-void Tween::SeekInPass(float time) {
+void Tween::SeekInPass(float time, const RunningTween& run) {
     // On the way back, steps that lie ahead again are rewound first, the latest first.
     for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
-        if (step->shownTime && time + Clock::TOLERANCE < step->start) step->Seek(0);
+        if (step->shownTime && time + Clock::TOLERANCE < step->start) step->Seek(0, run);
     }
     for (Tween& step : steps) {
-        if (time + Clock::TOLERANCE >= step.start) step.Seek(time - step.start);
+        if (time + Clock::TOLERANCE >= step.start) step.Seek(time - step.start, run);
     }
 }
 
 Tween AnimateValue(float from, float to, float seconds, std::function<void(float)> set) {
     return {seconds, [from, to, set = std::move(set)](float t) { set(from * (1 - t) + to * t); }};
 }
-
-struct RunningTween {
-    Lifetime owner;
-    Tween tween;
-    double startTime;
-    bool ended = false;
-
-    bool IsLive() const { return !ended && owner.IsAlive(); }
-};
 
 namespace {
 
@@ -108,7 +111,7 @@ bool TweenHandle::IsRunning() const {
 }
 
 void TweenHandle::Kill() const {
-    if (const auto running = tween.lock()) running->ended = true;
+    if (const auto running = tween.lock()) running->killed = true;
 }
 
 Routine TweenHandle::WaitForCompletion() const {
@@ -136,11 +139,11 @@ void Tweens::Step() {
 void Tweens::Advance(RunningTween& run) const {
     if (!run.IsLive()) return;
     const auto elapsed = static_cast<float>(clock.Time(run.tween.timeBase) - run.startTime);
-    run.ended = elapsed + Clock::TOLERANCE >= run.tween.Duration();
+    run.finished = elapsed + Clock::TOLERANCE >= run.tween.Duration();
     try {
-        run.tween.Seek(elapsed);
+        run.tween.Seek(elapsed, run);
     } catch (...) {
-        run.ended = true;
+        run.killed = true;
         ReportCurrentException();
     }
 }

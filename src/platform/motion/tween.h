@@ -23,6 +23,8 @@
 
 namespace Platform {
 
+struct RunningTween;
+
 class Tween {
 public:
     // An empty sequence; it runs evenly unless given an ease.
@@ -49,9 +51,9 @@ public:
 private:
     friend class Tweens;
 
-    // Shows the tween as it is `time` seconds after its start.
-    void Seek(float time);
-    void SeekInPass(float time);
+    // Shows the tween as it is `time` seconds after its start. A step that drops `run` is the last to act.
+    void Seek(float time, const RunningTween& run);
+    void SeekInPass(float time, const RunningTween& run);
 
     std::function<void(float)> apply;
     std::vector<Tween> steps;
@@ -83,8 +85,6 @@ Tween Animate(const Owner& target, T& property, std::type_identity_t<T> to, floa
 
 // Hands `set` every value on the way from `from` to `to`.
 Tween AnimateValue(float from, float to, float seconds, std::function<void(float)> set);
-
-struct RunningTween;
 
 class TweenHandle {
 public:
