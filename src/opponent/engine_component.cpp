@@ -1,5 +1,7 @@
 #include "opponent/engine_component.h"
 
+#include "platform/scene/guard.h"
+
 namespace Sanqo::Engine {
 
 using Core::PieceColor;
@@ -21,7 +23,8 @@ void EngineComponent::StartPolling() {
 
 Platform::Routine EngineComponent::EngineListenerCoroutine() {
     while (!terminated) {
-        Poll();
+        // A listener that throws must not take the routine with it: no later reply would ever be heard.
+        Platform::Guarded([this] { Poll(); });
         co_await Platform::Seconds(POLL_SECONDS);
     }
 }

@@ -39,12 +39,14 @@ struct Recorder final : Platform::Owner, IChessEngineListener {
 
     template <class... Args>
     void Note(fmt::format_string<Args...> format, Args&&... args) {
+        if (isBroken) throw std::runtime_error("broken listener");
         events.push_back(fmt::format(format, std::forward<Args>(args)...));
     }
 
     std::vector<std::string> lines;
     std::vector<std::string> events;
     std::string bestMove;
+    bool isBroken = false;
 };
 
 class ClassicOpponent : public Testing::RuntimeTest {
@@ -165,6 +167,14 @@ TEST_F(ClassicOpponent, TheTurnPassesWithoutAListener) {
     engine->EngineListener = nullptr;
     Answer("h2e2");
     EXPECT_EQ(engine->GetActiveColor(), Black);
+}
+
+TEST_F(ClassicOpponent, PollingOutlivesAListenerThatThrows) {
+    heard.isBroken = true;
+    Poll();
+    EXPECT_THAT(std::exchange(exceptions, {}), ElementsAre("broken listener"));
+    heard.isBroken = false;
+    EXPECT_THAT(Answer("h2e2"), ElementsAre("Black to move"));
 }
 
 TEST_F(ClassicOpponent, WorksOutTheTurnFromAMoveList) {
