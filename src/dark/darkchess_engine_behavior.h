@@ -53,7 +53,7 @@ public:
     // The game as the engine knows it.
     const Position& Positions() const { return positions; }
 
-    Sanqo::Engine::IChessEngineListener* ChessEngineListener = nullptr;
+    Platform::Handle<Sanqo::Engine::IChessEngineListener> ChessEngineListener;
     int RedSearchDepth = Search::DEFAULT_SEARCH_DEPTH;
     int BlackSearchDepth = Search::DEFAULT_SEARCH_DEPTH;
     float RedSearchTimeLimit = COMPUTER_THINKING_TIME_QUICK;

@@ -18,7 +18,9 @@ using testing::MatchesRegex;
 // Deep enough, with no time limit, that only an interrupt ends the search.
 constexpr int ENDLESS = 30;
 
-class DarkEngine : public Testing::RuntimeTest, Sanqo::Engine::IChessEngineListener {
+class DarkEngine : public Testing::RuntimeTest,
+                   public Platform::Owner,
+                   public Sanqo::Engine::IChessEngineListener {
 protected:
     DarkEngine() {
         engine.ChessEngineListener = this;
