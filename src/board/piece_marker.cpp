@@ -11,6 +11,7 @@ void PieceMarker::Awake() {
 }
 
 void PieceMarker::Toggle(bool on) {
+    blink.Kill();
     isOn = on;
     SpriteView->color.a = Opacity();
 }
@@ -20,7 +21,8 @@ void PieceMarker::Twinkle() {
     const auto fade = [&sprite = *SpriteView](float opacity) {
         return Animate(sprite, sprite.color.a, opacity, FADE_SECONDS).SetEase(Ease::OutQuint);
     };
-    StartTween(Sequence().Append(fade(1 - Opacity())).Append(fade(Opacity())));
+    blink.Kill();
+    blink = StartTween(Sequence().Append(fade(1 - Opacity())).Append(fade(Opacity())));
 }
 
 }  // namespace Sanqo::Components

@@ -7,7 +7,7 @@ namespace Sanqo::Components {
 
 class PieceMarker : public Platform::Component {
 public:
-    // Shows or hides it at once.
+    // Shows or hides it at once, cutting a blink short.
     void Toggle(bool on);
     // Blinks once, and ends as it was when this was called.
     void Twinkle();
@@ -18,6 +18,8 @@ public:
 private:
     void Awake() override;
     float Opacity() const { return isOn ? 1 : 0; }
+
+    Platform::TweenHandle blink;
 };
 
 }  // namespace Sanqo::Components

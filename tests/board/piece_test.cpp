@@ -44,4 +44,15 @@ TEST_F(FlatPiece, MarkerTwinklesToTheOppositeAndBack) {
     }
 }
 
+TEST_F(FlatPiece, MarkerStaysHiddenWhenToggledOffInMidBlink) {
+    auto& marker = SpriteWith<PieceMarker>();
+    marker.Toggle(true);
+    marker.Twinkle();
+    Run(0.1f);
+    marker.Twinkle();
+    marker.Toggle(false);
+    Run(1);
+    EXPECT_EQ(marker.SpriteView->color.a, 0);
+}
+
 }  // namespace
