@@ -119,6 +119,15 @@ TEST(EngineReferee, DrawsAfterAHundredQuietPliesNotCountingChecksAndAnswers) {
     }
 }
 
+TEST(EngineReferee, ACheckmateOnTheHundredthPlyIsNoDraw) {
+    Position position(ParseFen("4k4/R8/9/9/9/9/9/9/1R7/3K5 b"));
+    // Only the count of plies matters here, so the repetitions on the way are played through.
+    const std::array cycle = {"e9f9", "b1b2", "f9e9", "b2b1"};
+    for (int ply = 0; ply < QUIET_PLY_LIMIT - 1; ++ply) PlayMove(position, ParseMove(cycle[ply % 4]).value());
+    ASSERT_EQ(position.Now().quietPlies, QUIET_PLY_LIMIT - 1);
+    EXPECT_EQ(PlayMove(position, ParseMove("b2b9").value()), Status::CHECK | Status::MATE);
+}
+
 TEST(EngineReferee, TakesNoMoveBeyondAFullHistory) {
     Position position(ParseFen("4k4/R8/9/9/9/9/9/9/9/3K5 w"));
     const std::array cycle = {"a8a9", "e9e8", "a9a8", "e8e9"};
