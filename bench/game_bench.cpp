@@ -12,6 +12,7 @@
 #include "content/environments/environments.h"
 #include "game/data/game_data.h"
 #include "platform/host/host.h"
+#include "services/local/local_consent.h"
 
 namespace {
 
@@ -28,9 +29,12 @@ struct ScratchFolder {
         std::filesystem::temp_directory_path() / fmt::format("sanqo-bench-{}", getpid());
 };
 
-// One run of the app, from its first launch.
+// One run of the app, for a player who has answered the consent form.
 struct Launch {
-    Launch() { App::Install(runtime); }
+    Launch() {
+        runtime.preferences.SetString(Services::Local::LocalConsent::PREF_KEY, "accepted");
+        App::Install(runtime);
+    }
 
     FrameStats Frame(float seconds = FRAME) {
         runtime.Step(seconds, hand);
@@ -78,11 +82,9 @@ void MeasureFrames(State& state, Launch& launch) {
         most.drawCalls = std::max(most.drawCalls, stats.drawCalls);
         most.triangles = std::max(most.triangles, stats.triangles);
     }
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
+
     state.counters["draw_calls"] = most.drawCalls;
     state.counters["triangles"] = static_cast<double>(most.triangles);
-    state.counters["peak_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
 void FirstFrame(State& state) {
@@ -91,6 +93,20 @@ void FirstFrame(State& state) {
         App::LoadScene(launch.runtime, Content::FIRST_SCENE);
         launch.Frame();
     }
+}
+
+// A long sitting. The peak is the process's own, so this must be the first of its benchmarks to draw much.
+void VisitEveryScene(State& state) {
+    Launch launch;
+    for (auto _ : state) {
+        for (const Content::Environment& environment : Content::Environments()) {
+            launch.Enter(Content::FIRST_SCENE);
+            launch.Enter(environment.sceneName);
+        }
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
 // From the request for the scene to its first picture, with the chess set's painting.
@@ -109,13 +125,13 @@ void FrameWhileOrbiting(State& state) {
     MeasureFrames(state, launch);
 }
 
-void FrameWhileThinking(State& state) {
+void FrameWhileThinking(State& state, bool orbiting) {
     Launch launch;
     auto& game = launch.runtime.Shared<GameData>();
     game.Player1 = Sanqo::Core::PlayerType::Computer;
     game.Player1ComputerLevel = game.difficulty = GameData::Difficulties::Grandmaster;
     launch.Enter(EnvironmentOf(state));
-    launch.Orbit();
+    if (orbiting) launch.Orbit();
     MeasureFrames(state, launch);
 }
 
@@ -142,9 +158,11 @@ void InEachEnvironment(benchmark::internal::Benchmark* benchmark) {
 }
 
 BENCHMARK(FirstFrame)->Apply(OnAllCores)->Iterations(1);
+BENCHMARK(VisitEveryScene)->Apply(OnAllCores)->Iterations(2);
 BENCHMARK(BuildEnvironment)->Apply(InEachEnvironment)->Iterations(1);
 BENCHMARK(FrameWhileOrbiting)->Apply(InEachEnvironment)->Iterations(120);
-BENCHMARK(FrameWhileThinking)->Apply(OnAllCores)->Arg(0)->Iterations(300);
+BENCHMARK_CAPTURE(FrameWhileThinking, Orbiting, true)->Apply(OnAllCores)->Arg(0)->Iterations(300);
+BENCHMARK_CAPTURE(FrameWhileThinking, Watching, false)->Apply(OnAllCores)->Arg(0)->Iterations(1000);
 BENCHMARK(FrameAtRest)->Apply(OnAllCores)->Arg(0)->Iterations(120);
 BENCHMARK(Step)->Unit(benchmark::kMillisecond);
 

@@ -5,6 +5,8 @@
 #include "content/set/board_picture.h"
 #include "content/set/dimensions.h"
 #include "content/set/piece_pictures.h"
+#include "platform/render/capture.h"
+#include "platform/render/highlight.h"
 #include "render_test.h"
 
 namespace Testing {
@@ -81,6 +83,32 @@ TEST_F(ChessSetTest, PiecesShowTheirCharactersInTheirSidesColour) {
         EXPECT_GT(Share(IsRed, {file, -4.5f}, 0.5f), 0.15f) << file;
         EXPECT_GT(Share(IsDark, {file, 4.5f}, 0.5f), 0.15f) << file;
         EXPECT_EQ(Share(IsRed, {file, 4.5f}, 0.5f), 0) << file;
+    }
+}
+
+TEST_F(ChessSetTest, DrawingOnlyWhatChangedGivesTheSamePictureAsDrawingAll) {
+    camera.orthographic = false;
+    camera.Object().local = {.position = {0, 0.8f, -0.7f}, .rotation = Base::FromEuler({50, 0, 0})};
+    AddOpeningPieces(Root());
+    const auto& pieces = Root().FindNamed("RedPieces")->Children();
+    auto& highlight = pieces[4]->Add<Platform::Highlight>();
+    highlight.highlighted = true;
+    const std::size_t allTriangles = Draw().triangles;
+
+    const std::vector<std::function<void()>> changes{
+        [&] { pieces[4]->local.position += glm::vec3(0.02f, 0.08f, 0.1f); },
+        [&] { highlight.overlay = 0.5f; },
+        [&] { pieces[3]->local.scale *= 1.4f; },
+        [&] { pieces[8]->SetActive(false); },
+    };
+    for (const auto& change : changes) {
+        change();
+        EXPECT_LT(Draw().triangles, allTriangles * 2 / 3);
+        const Bitmap patched = frame;
+        Platform::Cubemap other{.size = 1};
+        ASSERT_TRUE(RenderToCubemap(camera, other));  // Displaces the kept picture.
+        Draw();
+        EXPECT_TRUE(patched.pixels == frame.pixels) << "change " << &change - changes.data();
     }
 }
 

@@ -27,8 +27,6 @@ struct DrawList3D {
 
     explicit DrawList3D(const SceneObject& root);
 
-    bool operator==(const DrawList3D&) const = default;
-
     Atmosphere atmosphere;
     std::vector<Item> meshes;
     std::vector<Item> sprites;  // Back to front.

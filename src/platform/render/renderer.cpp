@@ -1,5 +1,7 @@
 #include "platform/render/renderer.h"
 
+#include "base/rects.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -35,13 +37,14 @@ public:
     FrameStats DrawFrame(const SceneObject& root, const Viewpoint& viewpoint, const DrawList2D& overlay,
                          glm::ivec2 size) {
         device.stats = {};
-        Shot shot{DrawList3D(root), viewpoint, size};
+        Gles::Shot shot{DrawList3D(root), viewpoint, size};
         Request(shot.list);
-        // A board mostly stands still, and then the last picture serves again.
-        const bool changed = cache.HasRequests() || shot != lastShot;
+        // Most of a board stands still most of the time, and there the last picture serves again.
+        const Base::Rect area =
+            !lastShot || cache.HasRequests() ? shot.Whole() : ChangedArea(*lastShot, shot, cache);
         for (const DrawList2D::Batch& batch : overlay.batches) cache.Request(batch.texture);
         cache.RunRequested();
-        if (changed) DrawScene(std::move(shot));
+        DrawScene(std::move(shot), area);
 
         if (overlay.sceneBlur < 1) picture.CopyToWindow();
         if (overlay.sceneBlur > 0) blurPass.Draw(picture, overlay.sceneBlur);
@@ -53,24 +56,15 @@ public:
     }
 
     Bitmap Capture(const SceneObject& root, const Viewpoint& viewpoint, glm::ivec2 size) {
-        Shot shot{DrawList3D(root), viewpoint, size};
+        Gles::Shot shot{DrawList3D(root), viewpoint, size};
         Request(shot.list);
         cache.RunRequested();
-        DrawScene(std::move(shot));
+        DrawScene(std::move(shot), {{0, 0}, size});
         picture.Bind();
         return ReadPixels(size);
     }
 
 private:
-    // Everything that a picture of the scene depends on.
-    struct Shot {
-        DrawList3D list;
-        Viewpoint viewpoint;
-        glm::ivec2 size;
-
-        bool operator==(const Shot&) const = default;
-    };
-
     void Request(const DrawList3D& list) {
         for (const auto* items : {&list.meshes, &list.sprites}) {
             for (const DrawList3D::Item& item : *items) {
@@ -80,12 +74,16 @@ private:
         }
     }
 
-    void DrawScene(Shot shot) {
-        samples.Resize(shot.size);
-        picture.Resize(shot.size);
-        samples.Bind();
-        scenePass.Draw(shot.list, shot.viewpoint, shot.size);
-        samples.ResolveInto(picture);
+    // Brings that area of `picture` up to date.
+    void DrawScene(Gles::Shot shot, const Base::Rect& area) {
+        if (!IsEmpty(area)) {
+            samples.Resize(shot.size);
+            picture.Resize(shot.size);
+            samples.Bind();
+            const Gles::Scissor scissor(area);
+            scenePass.Draw(shot, area);
+            samples.ResolveInto(picture);
+        }
         lastShot = std::move(shot);
     }
 
@@ -96,7 +94,7 @@ private:
     Gles::FlatPass flatPass{device, cache};
     Gles::MultisampleTarget samples;
     Gles::TextureTarget picture;
-    std::optional<Shot> lastShot;  // What `picture` shows.
+    std::optional<Gles::Shot> lastShot;  // What `picture` shows.
 };
 
 Renderer::Renderer(Runtime& runtime)

@@ -1,5 +1,7 @@
 #include "platform/render/shadow_patches.h"
 
+#include "base/rects.h"
+
 #include <algorithm>
 #include <array>
 
@@ -19,18 +21,6 @@ glm::vec2 Ground(glm::vec3 point) {
 
 Rect Around(glm::vec2 center, glm::vec2 halfSize) {
     return {center - halfSize, center + halfSize};
-}
-
-Rect Union(const Rect& a, const Rect& b) {
-    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
-}
-
-Rect Intersection(const Rect& a, const Rect& b) {
-    return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
-}
-
-bool IsEmpty(const Rect& rect) {
-    return rect.min.x >= rect.max.x || rect.min.y >= rect.max.y;
 }
 
 // `slant` is how far the shadow of a point moves for each unit of its height.

@@ -1,5 +1,9 @@
 #include "platform/render/gles/flat_pass.h"
 
+#include "base/rects.h"
+
+#include "platform/render/gles/targets.h"
+
 namespace Platform::Gles {
 
 FlatPass::FlatPass(Device& device, RecipeCache& cache)
@@ -30,15 +34,13 @@ void FlatPass::Draw(const DrawList2D& list, glm::ivec2 size) {
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glEnable(GL_SCISSOR_TEST);
     for (const DrawList2D::Batch& batch : list.batches) {
-        const glm::ivec2 min = glm::round(glm::clamp(batch.clip.min, glm::vec2(0), glm::vec2(size)));
-        const glm::ivec2 max = glm::round(glm::clamp(batch.clip.max, glm::vec2(min), glm::vec2(size)));
-        glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
+        const Base::Rect clip = Intersection(batch.clip, {{0, 0}, size});
+        if (IsEmpty(clip)) continue;
+        const Scissor scissor(clip);
         cache.Bind(batch.texture ? batch.texture : white);
         device.DrawTriangles(batch.firstIndex, batch.indexCount);
     }
-    glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
 }
 

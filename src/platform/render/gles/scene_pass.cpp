@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <glm/ext/matrix_clip_space.hpp>
 
 namespace Platform::Gles {
 namespace {
@@ -21,7 +22,14 @@ struct OutlineBand {
     float opacity;
 };
 constexpr std::array<OutlineBand, 4> OUTLINE_BANDS{
-    {{0.005f, 1}, {0.0075f, 0.45f}, {0.01f, 0.22f}, {0.013f, 0.09f}}};
+    {{0.005f, 1}, {0.0075f, 0.45f}, {0.01f, 0.22f}, {OUTLINE_REACH, 0.09f}}};
+
+// Makes that area of the picture fill the whole of clip space.
+glm::mat4 ZoomInto(const Base::Rect& area, glm::vec2 size) {
+    const glm::vec2 min = area.min / size * 2.0f - 1.0f;
+    const glm::vec2 max = area.max / size * 2.0f - 1.0f;
+    return glm::orthoLH_NO(min.x, max.x, min.y, max.y, -1.0f, 1.0f);
+}
 
 glm::vec3 Radiance(const DistantLight& light) {
     return ToLinear(light.color) * light.intensity;
@@ -65,10 +73,12 @@ ScenePass::ScenePass(Device& device, const RecipeCache& cache)
     ProgramFor({.texture = std::make_shared<Texture>(), .gloss = 1});
 }
 
-void ScenePass::Draw(const DrawList3D& list, const Viewpoint& viewpoint, glm::ivec2 size) {
-    const Frame frame{list.atmosphere, viewpoint.projection * viewpoint.view, glm::inverse(viewpoint.view)[3],
-                      size};
-    const Batches batches(list, cache, frame.viewProjection, frame.eye);
+void ScenePass::Draw(const Shot& shot, const Base::Rect& area) {
+    const DrawList3D& list = shot.list;
+    const Viewpoint& viewpoint = shot.viewpoint;
+    const Frame frame{list.atmosphere, shot.ViewProjection(), glm::inverse(viewpoint.view)[3], shot.size};
+    const Batches batches(list, cache, ZoomInto(shot.Padded(area), frame.size) * frame.viewProjection,
+                          frame.eye);
     Fill<Instance>(GL_ARRAY_BUFFER, instances, batches.instances, GL_STREAM_DRAW);
 
     glClearColor(viewpoint.background.r, viewpoint.background.g, viewpoint.background.b, 1);

@@ -3,19 +3,20 @@
 #include <map>
 #include <string>
 
-#include "platform/render/capture.h"
 #include "platform/render/gles/batches.h"
 #include "platform/render/gles/program.h"
+#include "platform/render/gles/shot.h"
 
 namespace Platform::Gles {
 
-// Draws a DrawList3D into the bound target, which has depth and stencil: opaque meshes, decals, shadows,
+// Draws a shot into the bound target, which has depth and stencil: opaque meshes, decals, shadows,
 // translucent meshes, outlines and sprites, in that order.
 class ScenePass {
 public:
     ScenePass(Device& device, const RecipeCache& cache);
 
-    void Draw(const DrawList3D& list, const Viewpoint& viewpoint, glm::ivec2 size);
+    // Leaves out the meshes that cannot show in `area`.
+    void Draw(const Shot& shot, const Base::Rect& area);
 
 private:
     // What stays the same all through one picture.

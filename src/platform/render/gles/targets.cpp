@@ -40,6 +40,13 @@ void BindWindow(glm::ivec2 size) {
     BindFramebuffer(0, size);
 }
 
+Scissor::Scissor(const Base::Rect& area) {
+    const glm::ivec2 min = glm::round(area.min);
+    const glm::ivec2 max = glm::round(area.max);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
+}
+
 void TextureTarget::Resize(glm::ivec2 newSize) {
     if (std::exchange(size, newSize) == newSize) return;
     color = TextureObject();

@@ -1,13 +1,21 @@
 // Places to draw into. Binding one also sets the viewport; resizing one loses what it holds.
 #pragma once
 
-#include <glm/vec2.hpp>
-
+#include "base/maths.h"
 #include "platform/render/gles/objects.h"
 
 namespace Platform::Gles {
 
 void BindWindow(glm::ivec2 size);
+
+// Keeps drawing, clearing and copying within a rectangle of pixels for as long as it lives.
+class Scissor {
+public:
+    explicit Scissor(const Base::Rect& area);
+    Scissor(const Scissor&) = delete;
+    Scissor& operator=(const Scissor&) = delete;
+    ~Scissor() { glDisable(GL_SCISSOR_TEST); }
+};
 
 // Colour only, and readable by a shader.
 class TextureTarget {
