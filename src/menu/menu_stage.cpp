@@ -22,14 +22,14 @@ void MenuStage::Update() {
 }
 
 void MenuCamera::Update() {
-    constexpr float PITCH = 24, YAW = -28, SWAY = 12, SWAY_SECONDS = 48;
-    constexpr float FIELD_OF_VIEW = 38;
+    constexpr float PITCH = 17, YAW = -16, SWAY = 12, SWAY_SECONDS = 48;
+    constexpr float FIELD_OF_VIEW = 42;
     // The panel takes about as much width as this part of the screen's height.
     constexpr float PANEL_WIDTH = 0.6f;
     // Narrower room than this beside the panel widens the view, so that the whole board stays in it.
     constexpr float BOARD_WIDTH = 1.1f;
     constexpr float DISTANCE = 2.1f;
-    constexpr glm::vec3 FOCUS{0, 0.1f, 0};
+    constexpr glm::vec3 FOCUS{0, 0.18f, 0};
 
     const float aspect = runtime.screen.Aspect();
     const float taken = aspect > 1 ? PANEL_WIDTH : 0;

@@ -138,8 +138,8 @@ void LightBaker::LightLeaves(Shape& shape) const {
 
 void LightBaker::Shade(Shape& shape) const {
     MultiplyColors(shape, [&](glm::vec3 at, glm::vec3 normal) {
-        return glm::vec3(0.35f +
-                         0.65f * Mean(24, AMBIENT_RAYS, [&](int ray) { return Openness(at, normal, ray); }));
+        return glm::vec3(0.2f +
+                         0.8f * Mean(24, AMBIENT_RAYS, [&](int ray) { return Openness(at, normal, ray); }));
     });
 }
 

@@ -4,14 +4,7 @@
 
 #include "content/environments/finishes.h"
 #include "content/environments/places/places.h"
-#include "content/environments/props/architecture.h"
-#include "content/environments/props/furniture.h"
-#include "content/environments/props/landscape.h"
-#include "content/environments/props/lanterns.h"
-#include "content/environments/props/patterns.h"
-#include "content/environments/props/plants.h"
-#include "content/environments/props/surfaces.h"
-#include "content/environments/props/tableware.h"
+#include "content/environments/props/catalogue.h"
 #include "content/set/dimensions.h"
 
 namespace Content {
@@ -25,6 +18,7 @@ constexpr float PAVING_RADIUS = 2.45f, CLEARING_RADIUS = 2.9f, GROVE_RADIUS = 24
 constexpr float WALL_Z = 6.4f, WALL_HALF_LENGTH = 4.6f, WALL_TOP = 1.6f;
 constexpr glm::vec3 GATE{0, 0.36f, WALL_Z};
 constexpr float GATE_RADIUS = 1.08f;
+constexpr glm::vec3 NORTH_LANTERN{-1.75f, GROUND, 3.0f}, SOUTH_LANTERN{2.5f, GROUND, -2.3f};
 constexpr Base::Color STONE = Rgb(0xA9AB9F), MOSS = Rgb(0x6C8A38);
 
 Climate MistyMorning() {
@@ -50,13 +44,15 @@ float FromPath(glm::vec2 at) {
     return at.y < 0 ? glm::length(at) : std::abs(at.x - 0.3f * std::sin((at.y - WALL_Z) * 1.1f));
 }
 
-bool OnPathOrWall(glm::vec2 at) {
-    return FromPath(at) < (at.y < WALL_Z ? 1.1f : 0.7f) ||
+bool IsTaken(glm::vec2 at) {
+    const float fromLantern =
+        std::min(glm::distance(at, Plan(NORTH_LANTERN)), glm::distance(at, Plan(SOUTH_LANTERN)));
+    return fromLantern < 0.9f || FromPath(at) < (at.y < WALL_Z ? 1.1f : 0.7f) ||
            Inset(at - Plan(GATE), {WALL_HALF_LENGTH, 0.5f}) > 0;
 }
 
 Coat TableTop(glm::vec3 position, glm::vec2) {
-    static const Tones GREY(0x8E9290, 0x4C5456);
+    static const Tones GREY(0x828686, 0x42494C);
     constexpr float BAND = 0.07f, BAND_RADIUS = TABLE_RADIUS - 0.115f,
                     KEYS_PER_RADIAN = 80 / glm::two_pi<float>() * 8 / 7;
     const glm::vec2 at = Plan(position);
@@ -136,7 +132,7 @@ Props Sunbeams(Random& random) {
 Props Grove(Random& random) {
     // A gap on the sunward side keeps the blurred shadows of far crowns off the table.
     const auto clear = [sunward = glm::normalize(Plan(MistyMorning().toSun))](glm::vec2 at) {
-        return OnPathOrWall(at) || glm::distance(at, sunward * 4.4f) < 1.9f;
+        return IsTaken(at) || glm::distance(at, sunward * 4.4f) < 1.9f;
     };
     const auto clump = [&] {
         return Strew(random, {5, {0.12f, 0.5f}, Level(0)}, [&] { return Bamboo(random, 5); });
@@ -151,7 +147,7 @@ Props Undergrowth(Random& random) {
     };
     const auto grass = [&] { return GrassTuft(random, 0.36f, Rgb(0x6E9640)); };
     const auto onPath = [](glm::vec2 at) { return FromPath(at) < 0.75f; };
-    return Strew(random, {12, {3.0f, 5.0f}, Banks, OnPathOrWall}, rock)
+    return Strew(random, {18, {2.9f, 5.2f}, Banks, IsTaken}, rock)
         .Add(Strew(random, {18, {2.5f, 3.9f}, Banks, onPath}, [&] { return Fern(random); }))
         .Add(Strew(random, {44, {2.4f, 5.8f}, Banks, onPath}, grass))
         .Add(Strew(random, {130, {1.2f, 3.0f}, Level(GROUND)}, [&] { return FallenLeaf(random); }))
@@ -178,8 +174,7 @@ Props Garden() {
     Props garden = RoundStoneTable(TABLE_RADIUS, GROUND, STONE);
     garden.Add(OnTheTable(random));
     garden.Add(Around(2, DrumStool(Finish::Stone, STONE).At({0, GROUND, 1.55f})));
-    garden.Add(StoneLantern(STONE).At({-1.75f, GROUND, 3.0f}, 20))
-        .Add(StoneLantern(STONE).At({2.5f, GROUND, -2.3f}, 50));
+    garden.Add(StoneLantern(STONE).At(NORTH_LANTERN, 20)).Add(StoneLantern(STONE).At(SOUTH_LANTERN, 50));
     garden.Add(Coping(2 * WALL_HALF_LENGTH).Move({0, WALL_TOP, WALL_Z + 0.1f}));
     garden.Add(Finish::Stone, MoonFrame(GATE_RADIUS - 0.02f, 0.13f, 0.3f).Move(GATE).Paint(Rgb(0x7E868A)));
     garden.Add(Canopy());
@@ -211,7 +206,7 @@ Place BambooGarden() {
                  .surface = PiercedPanel({{-WALL_HALF_LENGTH, GROUND - 0.2f}, {WALL_HALF_LENGTH, WALL_TOP}},
                                          GATE, GATE_RADIUS),
                  .cells = {48, 4},
-                 .texels = {640, 192},
+                 .texels = {1024, 256},
                  .pattern = Whitewash},
                 {.name = "Banks",
                  .surface = Ring(CLEARING_RADIUS - 0.05f, GROVE_RADIUS, Banks),

@@ -1,14 +1,7 @@
 // A narrow pavilion that stands out in a lotus lake at dusk. Lanterns light a black lacquer table; over the
 // water lie a bridge, willows, a pagoda and the last of the sun.
 #include "content/environments/places/places.h"
-#include "content/environments/props/architecture.h"
-#include "content/environments/props/furniture.h"
-#include "content/environments/props/landscape.h"
-#include "content/environments/props/lanterns.h"
-#include "content/environments/props/patterns.h"
-#include "content/environments/props/plants.h"
-#include "content/environments/props/surfaces.h"
-#include "content/environments/props/tableware.h"
+#include "content/environments/props/catalogue.h"
 #include "content/set/dimensions.h"
 
 namespace Content {

@@ -2,14 +2,7 @@
 // been swept, a felt spread and a brazier lit; red plum flowers by the balustrade, and white peaks stand all
 // round.
 #include "content/environments/places/places.h"
-#include "content/environments/props/architecture.h"
-#include "content/environments/props/furniture.h"
-#include "content/environments/props/landscape.h"
-#include "content/environments/props/lanterns.h"
-#include "content/environments/props/patterns.h"
-#include "content/environments/props/plants.h"
-#include "content/environments/props/surfaces.h"
-#include "content/environments/props/tableware.h"
+#include "content/environments/props/catalogue.h"
 #include "content/set/dimensions.h"
 
 namespace Content {
@@ -101,10 +94,10 @@ float Footprints(glm::vec2 at) {
 }
 
 Coat Terrace(glm::vec3 position, glm::vec2) {
-    static const Tones FLAGS(0x8C8E94, 0x555964);
+    static const Tones FLAGS(0x84878E, 0x4E535E);
     const glm::vec2 at = Plan(position);
     const float drifted =
-        Fractal(at * glm::vec2(0.9f, 1.4f), 5) * 2.2f - 1.35f + Ramp(0.9f, 2.6f, glm::length(at)) * 0.85f;
+        Fractal(at * glm::vec2(0.9f, 1.4f), 5) * 2.2f - 1.25f + Ramp(1.5f, 3.2f, glm::length(at)) * 0.9f;
     const float depth = std::min(drifted, 0.7f) - 0.5f * Footprints(at);
     if (depth > 0.35f) return SnowedOn({}, at, depth);
     const Coat flags = Flagstones(at, {0.8f, 0.5f}, FLAGS);

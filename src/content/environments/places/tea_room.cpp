@@ -1,19 +1,13 @@
 // A tea room late in the afternoon. The sun falls through lattice windows on the west, across a walnut
 // table and a carpet; to the north a moon window looks out on plum blossom and hills.
 #include "content/environments/places/places.h"
-#include "content/environments/props/architecture.h"
-#include "content/environments/props/furniture.h"
-#include "content/environments/props/landscape.h"
-#include "content/environments/props/lanterns.h"
-#include "content/environments/props/patterns.h"
-#include "content/environments/props/plants.h"
-#include "content/environments/props/surfaces.h"
-#include "content/environments/props/tableware.h"
+#include "content/environments/props/catalogue.h"
 #include "content/set/dimensions.h"
 
 namespace Content {
 namespace {
 
+using Base::Random;
 using Base::Rgb;
 
 constexpr float FLOOR = -0.65f, CEILING = 3.3f, SILL = -0.05f;
@@ -85,22 +79,6 @@ Coat WindowPaper(glm::vec3 at, glm::vec2) {
     return {.glow = LIT.At(Ramp(0.42f, 0.68f, Fractal(on * 1.6f, 4)) * 0.6f + Ramp(1.2f, SILL, at.y) * 0.4f)};
 }
 
-// A landscape mounted on silk, on the wall that lies towards `yaw`.
-Sheet Painting(glm::vec3 centre, glm::vec2 size, float yaw) {
-    const auto pattern = [size](glm::vec3, glm::vec2 uv) -> Coat {
-        static const glm::vec3 SILK = Linear(0x6F7C6C), EDGING = Linear(0x3A2A20);
-        const glm::vec2 at = (uv - 0.5f) * size;
-        const float inset = Inset(at, size * 0.5f);
-        if (inset < 0.12f) return {inset < 0.035f ? EDGING : SILK};
-        return {InkLandscape({at.x / size.y, uv.y})};
-    };
-    return {.name = "Painting",
-            .surface = Panel(centre, size, yaw),
-            .texels = size * 200.0f,
-            .shadowTexels = 4,
-            .pattern = pattern};
-}
-
 Sheet PlasterWall(float yaw) {
     return {.name = "Wall",
             .role = Sheet::Role::Solid,
@@ -143,7 +121,7 @@ Props Room() {
 }
 
 Props OnTheTable() {
-    Base::Random random(12);
+    Random random(12);
     return Teapot(RED_CLAY)
         .At({0.82f, 0, 0.42f}, 152)
         .Add(CupOfTea(CELADON).At({0.76f, 0, 0.15f}))
@@ -156,27 +134,37 @@ Props OnTheTable() {
         .Move({0, TABLE_Y, 0});
 }
 
+Props OnAStand(Props thing) {
+    constexpr float SIZE = 0.8f;
+    return DrumStool(Finish::Timber, TIMBER).Scale(SIZE).Add(thing.Move({0, SIZE * STOOL_HEIGHT, 0}));
+}
+
+Props UnderTheMoonWindow(Random& random) {
+    constexpr float TOP = 0.52f;
+    return Sideboard({2.2f, TOP, 0.45f}, TIMBER)
+        .Add(LiddedJar(COBALT).Scale(0.26f).At({0.9f, TOP, 0}))
+        .Add(StitchedBook(Rgb(0x30486E)).Scale(1.4f).At({-0.8f, TOP, 0}, 80))
+        .Add(OnAStand(Vase(Rgb(0x7FA392)).Scale(0.55f)).At({1.55f, 0, 0}))
+        .Add(OnAStand(Bonsai(random).Scale(0.85f)).At({-1.58f, 0, 0}));
+}
+
+Props UnderThePainting(Random& random) {
+    constexpr float TOP = 0.62f;
+    return Sideboard({2.8f, TOP, 0.45f}, TIMBER)
+        .Add(Vase(PORCELAIN).Scale(0.5f).At({1.15f, TOP, 0}))
+        .Add(PlumBough(random, 2, 0.07f, Rgb(0xE8506A)).Scale(0.85f).At({1.15f, TOP + 0.45f, -0.02f}))
+        .Add(LiddedJar(CELADON).Scale(0.28f).At({-1.1f, TOP, 0}));
+}
+
 Props Furnishings() {
-    constexpr float BACK = WALL - 0.4f, TOP = 0.62f;
-    Base::Random random(3);
-    Props north = Sideboard({2.2f, TOP - 0.1f, 0.45f}, TIMBER);
-    north.Add(LiddedJar(COBALT).Scale(0.3f).At({0.85f, TOP - 0.1f, 0}));
-    north.Add(Vase(CELADON).Scale(0.8f).At({1.55f, 0, 0}));
-    north.Add(DrumStool(Finish::Timber, TIMBER)
-                  .Scale(0.9f)
-                  .Add(Bonsai(random).Move({0, 0.9f * STOOL_HEIGHT, 0}))
-                  .At({-1.55f, 0, 0}));
-
-    Props east = CurioShelves(TIMBER).At({-0.95f, 0, 0}).Add(CurioShelves(TIMBER).At({0.95f, 0, 0}));
-
-    Props south = Sideboard({2.8f, TOP, 0.45f}, TIMBER);
-    south.Add(Vase(PORCELAIN).Scale(0.5f).At({1.15f, TOP, 0}));
-    south.Add(PlumBough(random, 2, 0.07f, Rgb(0xE8506A)).Scale(0.85f).At({1.15f, TOP + 0.45f, -0.02f}));
-    south.Add(LiddedJar(CELADON).Scale(0.28f).At({-1.1f, TOP, 0}));
-
-    return north.Move({0, FLOOR, BACK})
-        .Add(east.Move({0, FLOOR, BACK}).Turn({0, EAST, 0}))
-        .Add(south.Move({0, FLOOR, BACK}).Turn({0, SOUTH, 0}))
+    const auto against = [](float wall, Props things) {
+        return things.Move({0, FLOOR, WALL - 0.4f}).Turn({0, wall, 0});
+    };
+    Random random(3);
+    return against(NORTH, UnderTheMoonWindow(random))
+        .Add(against(EAST,
+                     CurioShelves(TIMBER).At({-0.95f, 0, 0}).Add(CurioShelves(TIMBER).At({0.95f, 0, 0}))))
+        .Add(against(SOUTH, UnderThePainting(random)))
         .Add(Around(2, Cushion(Rgb(0x7A3028)).At({0, FLOOR, 1.42f})))
         .Add(AtCorners({2.25f, FLOOR, 3.15f}, FloorLantern(TIMBER)))
         .Add(AtCorners({3.2f, 1.2f, 2.45f}, HangingLantern(Rgb(0xE8452A), CEILING - 1.2f, 0.7f)));
@@ -184,14 +172,14 @@ Props Furnishings() {
 
 Props View() {
     constexpr float VALLEY = -3;
-    Base::Random random(8);
+    Random random(8);
     return PlumBough(random, 3, 0.05f, Rgb(0xF58CA0))
         .Scale(2)
         .Turn({0, 0, 62})
         .Move({1.45f, 0.35f, WALL + 0.7f})
         .Add(Finish::Luminous, Plane(glm::vec2(2 * SKY_RADIUS)).Move({0, VALLEY, 0}).Paint(Rgb(0xC9D2BE)))
-        .Add(Skyline({26, VALLEY, 5.5f, 46, Rgb(0x2F5F56)}, Afternoon()))
-        .Add(Skyline({50, VALLEY, 12, 40, Rgb(0x5C8492)}, Afternoon()));
+        .Add(Skyline({26, VALLEY, 5.5f, 38, Rgb(0x2F5F56)}, Afternoon()))
+        .Add(Skyline({50, VALLEY, 12, 34, Rgb(0x5C8492)}, Afternoon()));
 }
 
 }  // namespace
@@ -212,7 +200,10 @@ Place TeaRoom() {
                  .cells = {12, 12},
                  .texels = {1280, 1280},
                  .pattern = Flooring},
-                Painting({0, 0.95f, WALL - 0.03f}, {3.2f, 1.4f}, SOUTH),
+                LandscapePainting({0, 0.95f, WALL - 0.03f}, {3.2f, 1.4f}, SOUTH),
+                // The players' couplet: watch a game in silence; play a piece without regret.
+                CalligraphyScroll(U"觀棋不語", {1.42f, 0.98f, WALL - 0.02f}, NORTH),
+                CalligraphyScroll(U"落子無悔", {-1.42f, 0.98f, WALL - 0.02f}, NORTH),
                 {.name = "Moon wall",
                  .role = Sheet::Role::Solid,
                  .surface = PiercedPanel({{-BAY, SILL - 0.2f}, {BAY, CEILING}}, MOON_WINDOW, MOON_RADIUS),

@@ -1,5 +1,6 @@
 #include "content/environments/props/landscape.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "content/environments/props/patterns.h"
@@ -46,7 +47,7 @@ Props SnowCap(glm::vec3 radii) {
 }
 
 Props Skyline(const Hills& hills, const Climate& climate) {
-    Shape ring = Grid({360, 1}, [&](glm::vec2 uv) {
+    Shape ring = Grid({std::max(360, hills.count * 20), 1}, [&](glm::vec2 uv) {
         const glm::vec3 out = Bearing(uv.x * 360);
         const float rise = Fractal(Plan(out) * (static_cast<float>(hills.count) / 3) + hills.distance, 4);
         const float crest = hills.height * 1.3f * rise * rise;

@@ -127,23 +127,7 @@ Coat Moss(glm::vec2 at) {
 Coat Snow(glm::vec2 at) {
     const float drifts = Fractal(at * glm::vec2(3, 4), 4), grains = Noise(at * 170.0f);
     const float glitter = Ramp(0.93f, 0.98f, grains);
-    return {glm::vec3(0.8f, 0.83f, 0.88f) * (1 + glitter), (drifts - 0.5f) * 0.03f + grains * 0.0008f};
-}
-
-glm::vec3 InkLandscape(glm::vec2 at) {
-    static const glm::vec3 PAPER = Linear(0xE9DDBF), INK = Linear(0x22302F), CINNABAR = Linear(0xC2452D);
-    constexpr int RANGES = 4;
-    glm::vec3 color =
-        glm::mix(PAPER, CINNABAR, 0.85f * Ramp(0.046f, 0.04f, glm::distance(at, {0.1f, 0.84f})));
-    const float brush = Fractal(at * glm::vec2(34, 14), 3);
-    for (int range = 0; range < RANGES; ++range) {
-        const float nearness = static_cast<float>(range) / (RANGES - 1);
-        const float crest = 0.42f - 0.47f * nearness + 0.52f * Fractal({at.x * 5, 7.3f * range}, 4);
-        const float depth = crest - at.y;
-        const float wash = Ramp(0.24f, -0.04f, depth) * (0.45f + 0.5f * nearness) * (0.6f + brush);
-        color = glm::mix(color, glm::mix(PAPER, INK, Base::Clamp01(wash)), Ramp(0, 0.005f, depth));
-    }
-    return color;
+    return {glm::vec3(0.8f, 0.83f, 0.88f) * (1 + 0.4f * glitter), (drifts - 0.5f) * 0.03f + grains * 0.0005f};
 }
 
 }  // namespace Content

@@ -61,7 +61,4 @@ Coat Flagstones(glm::vec2 at, glm::vec2 size, const Tones& tones);
 Coat Moss(glm::vec2 at);
 Coat Snow(glm::vec2 at);
 
-// Misty mountains in ink on paper: x is along the painting and y from 0 at its foot to 1 at its head.
-glm::vec3 InkLandscape(glm::vec2 at);
-
 }  // namespace Content

@@ -45,7 +45,7 @@ void GrowPlum(Props& tree, Random& random, const Twig& twig, int forks, const Sh
                        glm::vec3(heading.x, heading.z, random.Range(-0.3f, 0.3f)) * (twig.length / JOINTS));
         if (forks > 0 && joint < JOINTS - 1) {
             const Twig shoot{path.back(), twig.lean + side * random.Range(30.0f, 55.0f),
-                             twig.length * (0.62f - 0.08f * joint), twig.radius * 0.5f};
+                             twig.length * (0.62f - 0.08f * joint), twig.radius * 0.55f};
             GrowPlum(tree, random, shoot, forks - 1, blossom);
         }
         if (forks > 1 || !random.Chance(0.7f)) continue;
@@ -55,7 +55,7 @@ void GrowPlum(Props& tree, Random& random, const Twig& twig, int forks, const Sh
                  Shape(blossom).Scale(size).Move({0, twig.radius * 1.5f, 0}).Turn(facing).Move(path.back()));
     }
     tree.Add(Finish::Matt,
-             Tube(path, {twig.radius, twig.radius * 0.35f}, forks > 0 ? 5 : 3).Paint(Rgb(0x3D2B24)));
+             Tube(path, {twig.radius, twig.radius * 0.35f}, forks > 0 ? 5 : 3).Paint(Rgb(0x544036)));
 }
 
 // A flat cloud of needles.
@@ -188,7 +188,7 @@ Shape PlumBlossom(Base::Color petals) {
 
 Props PlumBough(Random& random, int forks, float blossomSize, Base::Color petals) {
     Props bough;
-    GrowPlum(bough, random, {{0, 0, 0}, 0, 1, 0.008f + 0.009f * forks}, forks,
+    GrowPlum(bough, random, {{0, 0, 0}, 0, 1, 0.008f + 0.006f * forks}, forks,
              PlumBlossom(petals).Scale(blossomSize));
     return bough;
 }

@@ -175,9 +175,15 @@ Props OpenFan() {
 }
 
 Props Vase(Base::Color glaze) {
-    return {Finish::Glazed,
-            Turned({{0.15f, 0}, {0.2f, 0.25f}, {0.3f, 0.6f}, {0.24f, 0.8f}, {0.09f, 0.88f}, {0.11f, 1}}, 14)
-                .Paint(glaze)};
+    return {Finish::Glazed, Turned({{0.15f, 0},
+                                    {0.2f, 0.25f},
+                                    {0.3f, 0.6f},
+                                    {0.24f, 0.8f},
+                                    {0.09f, 0.88f},
+                                    {0.11f, 1},
+                                    {0.06f, 0.97f}},
+                                   14)
+                                .Paint(glaze)};
 }
 
 Props LiddedJar(Base::Color glaze) {
