@@ -4,8 +4,9 @@
 #include <cmath>
 #include <glm/trigonometric.hpp>
 
+#include "content/environments/baked_place.h"
 #include "content/environments/environments.h"
-#include "content/environments/place.h"
+#include "content/environments/props/surfaces.h"
 #include "content/modelling/ray_tracer.h"
 #include "content/set/dimensions.h"
 
@@ -78,6 +79,33 @@ TEST_P(EveryEnvironment, FillsTheViewInEveryDirection) {
 
 INSTANTIATE_TEST_SUITE_P(, EveryEnvironment, testing::ValuesIn(Environments().begin(), Environments().end()),
                          testing::PrintToStringParamName());
+
+TEST(BakedPlace, DrawsEveryTriangleInExactlyOneZone) {
+    const Shape globe = Sphere(3.5f, 24);
+    BakedPlace baked({.furnish = [&] { return Props(Finish::Matt, globe); }});
+    std::size_t indices = 0;
+    for (const Zone zone : ZONES) {
+        const Platform::MeshData part = baked.MeshOf(Finish::Matt, zone);
+        EXPECT_FALSE(part.indices.empty());
+        indices += part.indices.size();
+    }
+    EXPECT_EQ(indices, globe.indices.size());
+}
+
+TEST(BakedPlace, WaterMirrorsWhatStandsBeyondIt) {
+    const Sheet pond{.role = Sheet::Role::Water,
+                     .surface = Rectangle({6, 6}, Level(-1)),
+                     .texels = {12, 12},
+                     .pattern = [](glm::vec3, glm::vec2) { return Coat{}; }};
+    const auto redWall = [] {
+        return Props(Finish::Luminous, Box({4, 8, 1}).Move({0, 0, 8}).Tint({1, 0, 0}));
+    };
+    const Platform::Bitmap water =
+        BakedPlace({.climate = {.sun = glm::vec3(0)}, .furnish = redWall}).Paint(pond);
+    EXPECT_GT(water.At(6, 11).r, 100);
+    EXPECT_EQ(water.At(6, 11).g, 0);
+    EXPECT_EQ(water.At(6, 0).r, 0);
+}
 
 }  // namespace
 }  // namespace Content

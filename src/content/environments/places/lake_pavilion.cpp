@@ -16,7 +16,7 @@ constexpr float WALK_HALF_WIDTH = 0.6f, WALK_END = -11;  // The boardwalk runs s
 constexpr Base::Color LACQUER = Rgb(0x8E3428), SILK = Rgb(0xFF5A26);
 
 Climate Dusk() {
-    return {.toSun = Bearing(-22, 4.6f),
+    return {.toSun = Bearing(-27, 4.2f),
             .sun = {1.5f, 0.62f, 0.26f},
             .sunSpread = 0.03f,
             .skyLight = {0.36f, 0.34f, 0.52f},
@@ -199,7 +199,7 @@ Place LakePavilion() {
     return {
         .climate = Dusk(),
         .setLighting = {.key = {{0.3f, 1.0f, -0.3f}, Rgb(0xFFEACC), 0.68f},
-                        .fill = {Bearing(-24, 25), Rgb(0xFFB088), 0.25f},
+                        .fill = {Bearing(-27, 25), Rgb(0xFFB088), 0.25f},
                         .ambient = Rgb(0x7E7A90)},
         .sheets =
             {

@@ -97,8 +97,9 @@ Coat Terrace(glm::vec3 position, glm::vec2) {
     static const Tones FLAGS(0x84878E, 0x4E535E);
     const glm::vec2 at = Plan(position);
     const float drifted =
-        Fractal(at * glm::vec2(0.9f, 1.4f), 5) * 2.2f - 1.25f + Ramp(1.5f, 3.2f, glm::length(at)) * 0.9f;
-    const float depth = std::min(drifted, 0.7f) - 0.5f * Footprints(at);
+        Fractal(at * glm::vec2(0.9f, 1.4f), 5) * 2.2f - 1.25f + Ramp(1.3f, 3.0f, glm::length(at)) * 0.9f;
+    const float sheltered = Ramp(-0.3f, 0.2f, Inset(at, TABLE));
+    const float depth = std::min(drifted, 0.7f) - 0.5f * Footprints(at) - sheltered;
     if (depth > 0.35f) return SnowedOn({}, at, depth);
     const Coat flags = Flagstones(at, {0.8f, 0.5f}, FLAGS);
     return SnowedOn(flags, at, depth - std::min(flags.relief + 0.004f, 0.0f) * 45 * Ramp(0.35f, 0, depth));

@@ -177,7 +177,7 @@ Props View() {
         .Scale(2)
         .Turn({0, 0, 62})
         .Move({1.45f, 0.35f, WALL + 0.7f})
-        .Add(Finish::Luminous, Plane(glm::vec2(2 * SKY_RADIUS)).Move({0, VALLEY, 0}).Paint(Rgb(0xC9D2BE)))
+        .Add(Finish::Luminous, Plane(glm::vec2(2 * SKY_RADIUS)).Move({0, VALLEY, 0}).Paint(Rgb(0xC4CBB8)))
         .Add(Skyline({26, VALLEY, 5.5f, 38, Rgb(0x2F5F56)}, Afternoon()))
         .Add(Skyline({50, VALLEY, 12, 34, Rgb(0x5C8492)}, Afternoon()));
 }
@@ -202,8 +202,8 @@ Place TeaRoom() {
                  .pattern = Flooring},
                 LandscapePainting({0, 0.95f, WALL - 0.03f}, {3.2f, 1.4f}, SOUTH),
                 // The players' couplet: watch a game in silence; play a piece without regret.
-                CalligraphyScroll(U"觀棋不語", {1.42f, 0.98f, WALL - 0.02f}, NORTH),
-                CalligraphyScroll(U"落子無悔", {-1.42f, 0.98f, WALL - 0.02f}, NORTH),
+                CalligraphyScroll(U"觀棋不語", {1.25f, 0.74f, WALL - 0.02f}, NORTH),
+                CalligraphyScroll(U"落子無悔", {-1.25f, 0.74f, WALL - 0.02f}, NORTH),
                 {.name = "Moon wall",
                  .role = Sheet::Role::Solid,
                  .surface = PiercedPanel({{-BAY, SILL - 0.2f}, {BAY, CEILING}}, MOON_WINDOW, MOON_RADIUS),

@@ -54,8 +54,8 @@ Sheet LandscapePainting(glm::vec3 centre, glm::vec2 size, float yaw) {
 }
 
 Sheet CalligraphyScroll(std::u32string_view text, glm::vec3 centre, float yaw) {
-    constexpr float EM = 0.25f;
-    constexpr glm::vec2 MARGIN{0.035f, 0.11f};
+    constexpr float EM = 0.2f;
+    constexpr glm::vec2 MARGIN{0.03f, 0.09f};
     const auto write = [text = std::u32string(text)] {
         std::vector<Platform::Glyph> glyphs;
         for (const char32_t character : text)
