@@ -144,7 +144,8 @@ float OrbitCamera::LimitPitch(float pitch) const {
 }
 
 glm::vec3 OrbitCamera::CurrentPosition() const {
-    return CurrentRotation * glm::vec3(0, 0, -Distance) + TargetPosition();
+    return CurrentRotation * glm::vec3(0, 0, -Distance) + TargetPosition() +
+           glm::vec3(0, AimLift.Evaluate(y), 0);
 }
 
 void OrbitCamera::PlaceAtOnce() {

@@ -28,7 +28,7 @@ public:
     bool IsLocked() const { return lockSwitch || holds.use_count() > 1; }
     void SetLocked(bool locked) { lockSwitch = locked; }
     [[nodiscard]] Hold HoldStill() const { return holds; }
-    // Whether the player's gestures count at this moment; see SavesUpInput.
+    // Whether the player's gestures count at this moment; see TakesEveryGesture.
     bool TakesInput() const;
 
     // --- Views.
@@ -68,14 +68,16 @@ public:
 
     Platform::Handle<Platform::SceneObject> Target;
     glm::vec3 TargetOffset{0};  // Along the world's axes.
+    Platform::Curve AimLift;    // How far above the target the camera aims, against its pitch.
     float SwitchSpeed = 2;      // The rate of SetTarget's fades.
     bool executeInEditMode = true;
 
     bool Interact = true;
     bool CanRotate = true;
     bool isForMobile = false;  // Neither the mouse nor the keys orbit.
-    // Gestures made while the camera cannot follow, locked or with time frozen, take effect afterwards.
-    bool SavesUpInput = true;
+    // When off, gestures on the interface are ignored, and so are those made under the lock, which would
+    // otherwise take effect when it is released.
+    bool TakesEveryGesture = true;
     bool RequiredInput = true;  // The mouse orbits only while RotateInputKey is held.
     CameraMouseInputType RotateInputKey = CameraMouseInputType::LeftAndRight;
     bool useKeys = false;

@@ -42,7 +42,7 @@ bool OrbitCamera::isInputUpKeyRotate() const {
 }
 
 bool OrbitCamera::TakesInput() const {
-    return SavesUpInput || (!IsLocked() && runtime.clock.timeScale > 0);
+    return TakesEveryGesture || (!IsLocked() && !runtime.ui.IsPointerOver());
 }
 
 void OrbitCamera::ReadOrbitInput() {

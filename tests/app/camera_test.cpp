@@ -94,11 +94,11 @@ TEST_F(GameView, OnlyTheRightButtonTheWheelAndFingersMoveIt) {
         Drag({100, 0}, {400, 3000}, Key::MouseRight);
         Run(2);
         EXPECT_LE(glm::length(Eye()), CAMERA_MAX_DISTANCE);
-        EXPECT_NEAR(glm::degrees(std::asin(glm::normalize(Eye()).y)), CAMERA_MIN_PITCH + 2, 2);
+        EXPECT_NEAR(glm::degrees(std::asin(glm::normalize(Eye()).y)), CAMERA_MIN_PITCH + 3, 3);
     }
 }
 
-TEST_F(GameView, GesturesBehindThePausePopupAreNotSavedUp) {
+TEST_F(GameView, GesturesOnThePausePopupDoNotReachIt) {
     StartGame();
     const glm::vec3 start = Eye();
     Press("pause");

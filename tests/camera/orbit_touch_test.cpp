@@ -66,7 +66,7 @@ TEST_F(Touching, ADragOnALockedCameraIsSavedUpOnlyIfSoAuthored) {
     orbit.SetLocked(true);
     Press(1, {0, 0});
     Slide(0, {50, 0});
-    orbit.SavesUpInput = false;
+    orbit.TakesEveryGesture = false;
     Slide(0, {50, 0});
     EXPECT_NEAR(orbit.x, 0, 1e-3);
     orbit.SetLocked(false);

@@ -27,12 +27,13 @@ Orbit::OrbitCamera& AddOrbit(SceneObject& object, const CameraRig& rig) {
     auto& orbit = object.Add<Orbit::OrbitCamera>();
     orbit.RotateInputKey = Orbit::CameraMouseInputType::RightMouse;
     orbit.LockCursorOnRotate = false;
-    orbit.SavesUpInput = false;
+    orbit.TakesEveryGesture = false;
     orbit.AutoRotate = false;
     orbit.SpeedAxis = glm::vec2(rig.mouseDegreesPerPixel / Input::AXIS_SCALE);
     orbit.InputMultiplier = 1;
     orbit.ScrollSensitivity = rig.wheelDistancePerNotch / Input::AXIS_SCALE;
     orbit.InputLerp = orbit.ZoomSpeed = rig.followRate;
+    orbit.AimLift = rig.aimLift;
 
     // The limits keep it out of the scenery, so there is nothing to collide with.
     orbit.ClampVertical = true;

@@ -49,21 +49,24 @@ Platform::Curve EaseInOut(float seconds) {
 void RequireClearOfScenery(const CameraRig& rig) {
     Require(rig.pitchLimits.x <= rig.pitchLimits.y && rig.pitchLimits.y <= 90,
             "pitchLimits are out of order");
-    for (const float distance : {rig.distanceLimits.x, rig.distanceLimits.y}) {
-        const glm::vec3 lowest = Base::FromEuler({rig.pitchLimits.x, 0, 0}) * glm::vec3(0, 0, -distance) -
-                                 glm::vec3(0, rig.targetDepth, 0);
-        Require(glm::length(lowest) <= CAMERA_MAX_DISTANCE &&
-                    glm::degrees(std::atan2(lowest.y, -lowest.z)) >= CAMERA_MIN_PITCH,
-                "the limits let the camera into the scenery");
+    for (int degrees = 0; degrees <= 90; ++degrees) {
+        const float pitch = glm::clamp(static_cast<float>(degrees), rig.pitchLimits.x, rig.pitchLimits.y);
+        const glm::vec3 aim(0, rig.aimLift.Evaluate(pitch) - rig.targetDepth, 0);
+        for (const float distance : {rig.distanceLimits.x, rig.distanceLimits.y}) {
+            const glm::vec3 eye = aim + Base::FromEuler({pitch, 0, 0}) * glm::vec3(0, 0, -distance);
+            Require(glm::length(eye) <= CAMERA_MAX_DISTANCE &&
+                        glm::degrees(std::atan2(eye.y, -eye.z)) >= CAMERA_MIN_PITCH,
+                    "the limits let the camera into the scenery");
+        }
     }
 }
 
-Platform::Curve ParseAspects(const json& list) {
+// From a list of [pitch, value].
+Platform::Curve ByPitch(const json& file, const char* key) {
     Platform::Curve curve;
-    for (const json& entry : list)
-        curve.keys.push_back({Positive(entry, "pitch"), Positive(entry, "minAspect")});
+    for (const json& entry : file.at(key)) curve.keys.push_back({Pair(entry).x, Pair(entry).y});
     Require(!curve.keys.empty() && std::ranges::is_sorted(curve.keys, {}, &Platform::Curve::Key::time),
-            "portraitMinAspects must go by rising pitch");
+            std::string(key) + " must go by rising pitch");
     return curve;
 }
 
@@ -71,9 +74,10 @@ CameraRig ParseRig(const json& file) {
     const json& shake = file.at("shake");
     const CameraRig rig{
         .targetDepth = Positive(file, "targetDepth"),
+        .aimLift = ByPitch(file, "aimLiftByPitch"),
         .fieldOfView = Positive(file, "fieldOfView"),
         .minAspect = Positive(file, "minAspect"),
-        .portraitMinAspect = ParseAspects(file.at("portraitMinAspects")),
+        .portraitMinAspect = ByPitch(file, "portraitMinAspectByPitch"),
         .pitchLimits = Pair(file.at("pitchLimits")),
         .distanceLimits = Pair(file.at("distanceLimits")),
         .followRate = Positive(file, "followRate"),

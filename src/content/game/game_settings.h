@@ -18,6 +18,8 @@ struct CameraRig {
     // The camera aims this far under the board's centre. Perspective makes the near half of the table the
     // larger, and aiming low centres the whole on the screen from every side.
     float targetDepth = 0;
+    // Against the pitch: a low camera raises its aim again, to take in the horizon.
+    Platform::Curve aimLift;
     float fieldOfView = 0;
     float minAspect = 0;                // In landscape, where the buttons stand beside the board.
     Platform::Curve portraitMinAspect;  // Against the pitch.
