@@ -37,8 +37,7 @@ void MenuCamera::Update() {
                              std::clamp(BOARD_WIDTH / (aspect - taken), 1.0f, aspect > 1 ? 1.3f : 2.0f);
     Object().Get<Camera>().fieldOfView = 2 * glm::degrees(std::atan(halfHeight));
 
-    const auto turns =
-        static_cast<float>(std::fmod(runtime.clock.Time(TimeBase::Unscaled) / SWAY_SECONDS, 1));
+    turns = glm::fract(turns + home->alpha * runtime.clock.DeltaTime(TimeBase::Unscaled) / SWAY_SECONDS);
     const glm::quat rotation =
         Base::FromEuler({PITCH, YAW + SWAY * std::sin(turns * glm::two_pi<float>()), 0});
     Object().local.rotation = rotation;

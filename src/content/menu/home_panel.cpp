@@ -17,6 +17,7 @@ using App::Managers::MenuManager;
 namespace {
 
 constexpr float SMALL_BUTTON = 64;
+constexpr Base::Color SHADE = Faded(INK, 0.88f);  // Keeps the title readable over the brightest place.
 
 Node Spaced(const Node& text, float tracking) {
     return text.With<Text>([=](Text& letters) {
@@ -28,7 +29,7 @@ Node Spaced(const Node& text, float tracking) {
 Node Logo() {
     return Column({
                       Brush("象棋", 148).Tint(GOLD),
-                      Row({Spaced(Literal("SANQO", 56), 0.2f).Tint(PAPER), Seal("楚", 46)}).Align(CENTER),
+                      Row({Spaced(Literal("SANQO", 56), 0.2f).Tint(PAPER), Seal("弈", 46)}).Align(CENTER),
                       Spaced(Caption("home_subtitle"), 0.42f).Tint(PALE),
                   })
         .Spacing(1.5f * SPACE);
@@ -71,12 +72,12 @@ Node OnlyWhen(bool wide, std::vector<Node> children) {
     });
 }
 
-// Pins the node at `wide` on a screen that is wider than tall, and otherwise at `tall`.
 struct Spot {
     glm::vec2 point;
     glm::vec2 offset;
 };
 
+// Pins the node at `wide` on a screen that is wider than tall, and otherwise at `tall`.
 Node Placed(const Node& node, Spot wide, Spot tall) {
     return node.Width(WIDE_BUTTON).With<Adaptive>([=](Adaptive& adaptive) {
         adaptive.adapt = [=, &rect = adaptive.Rect()](glm::vec2 room) {
@@ -124,16 +125,16 @@ Node LoadingScreen() {
 
 Node HomePanel(const Menu& menu) {
     constexpr float SIDE = 8 * SPACE;
-    const auto shade = [](glm::vec2 side) { return Picture(GradientSprite(side), Faded(INK, 0.94f)); };
+    const auto shade = [](glm::vec2 side) { return Picture(GradientSprite(side), SHADE); };
     return Group({
-        OnlyWhen(true, {Row({Picture(nullptr, Faded(INK, 0.94f)).Width(200), shade(LEFT).Width(520)})
+        OnlyWhen(true, {Row({Picture(nullptr, SHADE).Width(280), shade(LEFT).Width(420)})
                             .Spacing(0)
                             .With<StackLayout>([](StackLayout& row) { row.align = LEFT; })}),
         OnlyWhen(false,
-                 {Picture(nullptr, Faded(INK, 0.94f)).Span({0, 0.86f}, TOP_RIGHT),
-                  shade(TOP).Span({0, 0.56f}, {1, 0.86f}), shade(BOTTOM).Span(BOTTOM_LEFT, {1, 0.42f})}),
+                 {Picture(nullptr, SHADE).Span({0, 0.76f}, TOP_RIGHT),
+                  shade(TOP).Span({0, 0.55f}, {1, 0.76f}), shade(BOTTOM).Span(BOTTOM_LEFT, {1, 0.42f})}),
         Safe({
-            Placed(Logo(), {LEFT, {SIDE, 165}}, {TOP, {0, -13 * SPACE}}),
+            Placed(Logo(), {LEFT, {SIDE, 165}}, {TOP, {0, -10 * SPACE}}),
             Placed(MainButtons(menu), {LEFT, {SIDE, -150}}, {BOTTOM, {0, 10 * SPACE}}),
             CornerButtons(menu),
             Literal("", CAPTION_SIZE, Typeface::Regular)

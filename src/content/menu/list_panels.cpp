@@ -36,7 +36,7 @@ void DressPuzzle(SceneObject& object) {
     Sheet()
         .Into(item.button)
         .Holding({
-            Row({number, name.Flex().Into(item.txtName)}).Padding(2 * SPACE, SPACE),
+            Row({number, name.Flex().Into(item.txtName)}).Spacing(1.5f * SPACE).Padding(1.5f * SPACE, SPACE),
             solved.Size(1, 1).Pin(TOP_RIGHT, glm::vec2(-1.5f * SPACE)).Into(item.toggleSolved),
         })(object);
 }
@@ -82,8 +82,8 @@ Node PuzzlePanel(const Menu& menu) {
 
 Node GalleryPanel(const Menu& menu) {
     // The two stand above the middle, which leaves the bottom of the screen to the banner.
-    constexpr float LIST_Y = 5 * SPACE;
-    constexpr float START_Y = LIST_Y - GALLERY_HEIGHT / 2 - SPACE - BUTTON_SIZE / 2;
+    constexpr float LIST_Y = 4 * SPACE;
+    constexpr float START_Y = LIST_Y - GALLERY_HEIGHT / 2 - 2 * SPACE - BUTTON_SIZE / 2;
 
     MenuLevelSelect& gallery = menu.gallery;
     gallery.PrefabGalleryItem = DressPicture;

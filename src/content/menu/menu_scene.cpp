@@ -22,7 +22,7 @@ using namespace Platform;
 using namespace Ui;
 
 // The board, set for a game in the place where the player last chose to play.
-void AddView(SceneObject& root) {
+void AddView(SceneObject& root, const Handle<CanvasGroup>& home) {
     const std::string& place =
         Runtime::Current().Shared<LevelData>().GetLevelScene(MenuLevelSelect::SavedLevel());
     std::ranges::find(Environments(), place, &Environment::sceneName)->dress(root.AddChild("Environment"));
@@ -33,7 +33,7 @@ void AddView(SceneObject& root) {
     SceneObject& eye = root.AddChild("Main Camera");
     eye.tag = Camera::MAIN_TAG;
     eye.Add<Camera>();
-    eye.Add<MenuCamera>();
+    eye.Add<MenuCamera>().home = home;
 }
 
 template <class T>
@@ -75,7 +75,6 @@ void BuildMenuScene(SceneObject& root) {
     constexpr float BACKDROP_DARKNESS = 0.72f;
     constexpr Entrance INTRO_ENTRANCE{.scale = 0.94f, .seconds = 0.45f};
 
-    AddView(root);
     auto& manager = root.AddChild("MenuManager").Add<MenuManager>();
     auto& stage = manager.Object().Add<MenuStage>();
     SceneObject& canvas = ScreenCanvas(0).Named("Menu").AddTo(root);
@@ -94,6 +93,7 @@ void BuildMenuScene(SceneObject& root) {
                     AddPanel<MenuLevelSelect>(canvas, "GalleryPanel")};
     Connect(menu);
     Furnish(menu);
+    AddView(root, stage.home);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ Node Medallion(SpriteRef sprite) {
 
 Node Tile(std::vector<Node> lines) {
     return Sheet().Holding({Picture(FrameSprite(), Faded(OLD_GOLD, 0.6f)).Inset(-SPACE / 2, -SPACE / 2),
-                            Column(std::move(lines)).Spacing(SPACE).Padding(2 * SPACE, 0)});
+                            Column(std::move(lines)).Spacing(SPACE).Padding(2.5f * SPACE, 0)});
 }
 
 // On a wide screen the tiles narrow as far as it takes to have `perRow` of them side by side.
