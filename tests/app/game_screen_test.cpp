@@ -333,18 +333,6 @@ TEST_F(GameScreen, TheLockButtonShowsTheLockOfTheLastVisit) {
 
 // With the on-device services, from the first launch's consent form to a reward.
 TEST_F(GameScreen, EveryPopupAndCardFitsEveryScreenInBothLanguages) {
-    const std::vector<Platform::Screen> screens{
-        {{1280, 720}}, {{1024, 768}}, {{2340, 1080}, {110, 40}, {110, 0}}, {{720, 1280}}};
-    const auto look = [&](const char* at) {
-        Run(1);
-        EXPECT_TRUE(IsShown(at)) << at;
-        for (const Platform::Screen& screen : screens) {
-            runtime->screen = screen;
-            Run(0.05f);
-            EXPECT_THAT(LayoutFaults(), IsEmpty())
-                << at << " at " << screen.size.x << " in " << options.locale;
-        }
-    };
     for (const char* locale : {"en", "vi"}) {
         options.locale = locale;
         runtime->preferences.DeleteKey("consent_answer");
@@ -353,20 +341,20 @@ TEST_F(GameScreen, EveryPopupAndCardFitsEveryScreenInBothLanguages) {
         Content::InstallOnDeviceServices(*runtime);
         StartAds();
         ASSERT_TRUE(RunUntil([&] { return IsShown("ConsentForm"); }));
-        look("ConsentForm");
+        ExpectNeatOnEveryScreen("ConsentForm");
         Press("consent_decline");
 
         StartGame();
         SpendTheHelpMove();
         Press("camera");
         Screen().OnOpponentThinking(true);
-        look("Thinking");
+        ExpectNeatOnEveryScreen("Thinking");
         Screen().OnOpponentThinking(false);
 
         Press("idea");
-        look("Confirmation");
+        ExpectNeatOnEveryScreen("Confirmation");
         Press("yes");
-        look("FullScreenAd");
+        ExpectNeatOnEveryScreen("FullScreenAd");
         EXPECT_FALSE(CanPress("pause"));
         Run(3);
         EXPECT_EQ(State().helpMoveCount, 5);
@@ -374,11 +362,11 @@ TEST_F(GameScreen, EveryPopupAndCardFitsEveryScreenInBothLanguages) {
         State().isPerpetualMove = true;
         Screen().OnGameMate(PieceColor::Black, false);
         Run(5);
-        look("BannerAd");
+        ExpectNeatOnEveryScreen("BannerAd");
         Press("restart");
-        look("Confirmation");
+        ExpectNeatOnEveryScreen("Confirmation");
         Press("yes");
-        look("FullScreenAd");
+        ExpectNeatOnEveryScreen("FullScreenAd");
         Press("close");
         EXPECT_EQ(State().gameCount, 2);
     }

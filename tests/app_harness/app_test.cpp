@@ -115,6 +115,19 @@ std::vector<std::string> AppTest::LegalMoves() const {
     return moves;
 }
 
+void AppTest::ExpectNeatOnEveryScreen(std::string_view panel) {
+    const std::vector<Platform::Screen> screens{
+        {{720, 1280}}, {{1024, 768}}, {{2340, 1080}, {110, 60}, {110, 0}}, {{1280, 720}}};
+    Run(1);
+    EXPECT_TRUE(IsShown(panel)) << panel;
+    for (const Platform::Screen& screen : screens) {
+        runtime->screen = screen;
+        Run(0.05f);
+        EXPECT_EQ(LayoutFaults(), std::vector<std::string>())
+            << panel << " at " << screen.size.x << " in " << options.locale;
+    }
+}
+
 std::string AppTest::Disagreement() const {
     return ObjectsAgainstModel(Board()) + EngineAgainstModel(Engine(), Board().Board());
 }

@@ -16,6 +16,8 @@ class AppTest : public RuntimeTest {
 protected:
     // No scene is loaded yet. Both the opponent and the help move are set to Easy, which answers at once.
     AppTest() { Install(); }
+    // Fails the test when any term that it met has no translation.
+    ~AppTest() override { EXPECT_EQ(log.Count("No translation for the term"), 0); }
     // Ends the app and starts it again on the same saves.
     void Relaunch();
 
@@ -54,6 +56,9 @@ protected:
 
     // For a board at rest: how its model, its piece objects and the engine differ, or nothing.
     std::string Disagreement() const;
+
+    // Lets the panel come in, and checks its layout on a laptop, a tablet and a phone held either way.
+    void ExpectNeatOnEveryScreen(std::string_view panel);
 
     // A search takes no game time: each frame waits for it.
     bool searchesAreInstant = true;

@@ -50,8 +50,8 @@ protected:
     bool CanPress(std::string_view name) const;
     bool IsShown(std::string_view name) const;
     std::vector<std::string> VisibleTexts() const;
-    // One line for each text that does not fit, and each text or control that is outside the safe area or
-    // overlaps another. What a panel in front covers does not count.
+    // One line for each text that does not fit or cannot be drawn, and each text or control that is outside
+    // the safe area or overlaps another. What a panel in front covers does not count.
     std::vector<std::string> LayoutFaults() const;
 
     LogCapture log;

@@ -32,6 +32,12 @@ Text* ShownText(const Interface::Element& element) {
     return text && text->IsEnabled() && text->color.a > 0 && !text->text.empty() ? text : nullptr;
 }
 
+bool LacksACharacter(const Text& text) {
+    return std::ranges::any_of(ParseRichText(text.text, text.typeface), [](const StyledCharacter& character) {
+        return character.code != U'\n' && !character.font->Has(character.code);
+    });
+}
+
 std::optional<glm::vec2> PointOn(const Interface& ui, std::string_view name) {
     for (const Interface::Element& element : ui.Elements()) {
         if (!element.rect || element.rect->Object().name != name) continue;
@@ -106,8 +112,10 @@ std::vector<std::string> RuntimeTest::LayoutFaults() const {
             continue;
         }
 
-        if (Text* text = ShownText(element); text && !text->Fits())
-            faults.push_back(item->label + " does not fit");
+        if (Text* text = ShownText(element)) {
+            if (!text->Fits()) faults.push_back(item->label + " does not fit");
+            if (LacksACharacter(*text)) faults.push_back(item->label + " has a character that no font has");
+        }
         // A list is meant to cut off what has scrolled away.
         const Base::Rect& clip = element.rect->placement.clip;
         if (clip.Size() != runtime->screen.size) {

@@ -131,10 +131,10 @@ Node HomePanel(const Menu& menu) {
                             .Spacing(0)
                             .With<StackLayout>([](StackLayout& row) { row.align = LEFT; })}),
         OnlyWhen(false,
-                 {Picture(nullptr, SHADE).Span({0, 0.76f}, TOP_RIGHT),
-                  shade(TOP).Span({0, 0.55f}, {1, 0.76f}), shade(BOTTOM).Span(BOTTOM_LEFT, {1, 0.42f})}),
+                 {Picture(nullptr, SHADE).Span({0, 0.74f}, TOP_RIGHT),
+                  shade(TOP).Span({0, 0.54f}, {1, 0.74f}), shade(BOTTOM).Span(BOTTOM_LEFT, {1, 0.42f})}),
         Safe({
-            Placed(Logo(), {LEFT, {SIDE, 165}}, {TOP, {0, -10 * SPACE}}),
+            Placed(Logo(), {LEFT, {SIDE, 165}}, {TOP, {0, -12 * SPACE}}),
             Placed(MainButtons(menu), {LEFT, {SIDE, -150}}, {BOTTOM, {0, 10 * SPACE}}),
             CornerButtons(menu),
             Literal("", CAPTION_SIZE, Typeface::Regular)

@@ -15,8 +15,8 @@ namespace {
 
 constexpr glm::vec2 PUZZLE_SIZE(280, 88);
 constexpr float PUZZLE_LIST_WIDTH = 1280;
-constexpr glm::vec2 PICTURE_SIZE(544, 306);
-constexpr float GALLERY_HEIGHT = 400;
+constexpr glm::vec2 PICTURE_SIZE(512, 288);
+constexpr float GALLERY_HEIGHT = 380;
 
 void DressPuzzle(SceneObject& object) {
     constexpr float DISC = 56;
@@ -72,17 +72,19 @@ Node PuzzlePanel(const Menu& menu) {
         Group({grid.Into(puzzles.PuzzleButtonParent)}).With<ScrollList>([thumb](ScrollList& scroll) {
             scroll.thumb = &RectOf(thumb.AddTo(scroll.Object()));
         });
-    const Node edge = Picture(nullptr, Faded(GOLD, 0.4f)).Span(TOP_LEFT, TOP_RIGHT).Size(-2 * MARGIN, 1);
+    const Node edge = Picture(nullptr, Faded(GOLD, 0.4f)).Size(-2 * MARGIN, 1);
     return Page(Title("home_puzzles"), puzzles, Leads(puzzles.Object(), menu.home))
-        .Holding({Group({list, edge}).MaxSize(PUZZLE_LIST_WIDTH).With<RectTransform>([](RectTransform& rect) {
-            rect.pivot = BOTTOM;
-            rect.sizeDelta.y = -HEADER_HEIGHT;
-        })});
+        .Holding({Group({list, edge.Span(TOP_LEFT, TOP_RIGHT), edge.Span(BOTTOM_LEFT, BOTTOM_RIGHT)})
+                      .MaxSize(PUZZLE_LIST_WIDTH)
+                      .With<RectTransform>([](RectTransform& rect) {
+                          rect.pivot = BOTTOM;
+                          rect.sizeDelta.y = -HEADER_HEIGHT;
+                      })});
 }
 
 Node GalleryPanel(const Menu& menu) {
     // The two stand above the middle, which leaves the bottom of the screen to the banner.
-    constexpr float LIST_Y = 4 * SPACE;
+    constexpr float LIST_Y = 6 * SPACE;
     constexpr float START_Y = LIST_Y - GALLERY_HEIGHT / 2 - 2 * SPACE - BUTTON_SIZE / 2;
 
     MenuLevelSelect& gallery = menu.gallery;
