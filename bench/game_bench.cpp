@@ -12,6 +12,7 @@
 #include "content/environments/environments.h"
 #include "game/data/game_data.h"
 #include "platform/host/host.h"
+#include "platform/ui/controls.h"
 #include "services/local/local_consent.h"
 
 namespace {
@@ -148,6 +149,20 @@ void Step(State& state) {
     for (auto _ : state) launch.runtime.Step(FRAME, launch.hand);
 }
 
+void MenuFrame(State& state) {
+    Launch launch;
+    launch.Enter(Content::FIRST_SCENE);
+    MeasureFrames(state, launch);
+}
+
+// On the panel behind that button, or at home.
+void MenuStep(State& state, std::string_view button) {
+    Launch launch;
+    launch.Enter(Content::FIRST_SCENE);
+    if (!button.empty()) launch.runtime.scene.Root().FindNamed(button)->Get<Button>().onClick.Raise();
+    for (auto _ : state) launch.runtime.Step(FRAME);
+}
+
 // The CPU column counts all threads, and so tells what a machine with fewer cores will make of it.
 void OnAllCores(benchmark::internal::Benchmark* benchmark) {
     benchmark->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
@@ -164,6 +179,9 @@ BENCHMARK(FrameWhileOrbiting)->Apply(InEachEnvironment)->Iterations(120);
 BENCHMARK_CAPTURE(FrameWhileThinking, Orbiting, true)->Apply(OnAllCores)->Arg(0)->Iterations(300);
 BENCHMARK_CAPTURE(FrameWhileThinking, Watching, false)->Apply(OnAllCores)->Arg(0)->Iterations(1000);
 BENCHMARK(FrameAtRest)->Apply(OnAllCores)->Arg(0)->Iterations(120);
+BENCHMARK(MenuFrame)->Apply(OnAllCores)->Iterations(120);
 BENCHMARK(Step)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MenuStep, Home, "")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MenuStep, Puzzles, "home_puzzles")->Unit(benchmark::kMillisecond);
 
 }  // namespace
