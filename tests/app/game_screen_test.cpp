@@ -175,8 +175,8 @@ TEST_F(GameScreen, EachResultHasItsSoundWordAndTitle) {
     for (const Case& c : {
              Case{"fr", PieceColor::Black, true, false, "win", 7, 4.6f, "Black wins!"},
              Case{"vi", PieceColor::Red, true, false, "win", 5, 4.4f, "Bên Đỏ thắng!"},
-             Case{"en", PieceColor::Black, false, true, "lose", 6, 4.0f, "Black wins: Red made a perpetual"},
-             Case{"vi", PieceColor::Red, false, true, "lose", 4, 3.8f, "Bên Đỏ thắng vì bên Đen lặp nước"},
+             Case{"en", PieceColor::Black, false, true, "lose", 6, 4.0f, "Black wins!\nRed repeated moves"},
+             Case{"vi", PieceColor::Red, false, true, "lose", 4, 3.8f, "Bên Đỏ thắng!\nBên Đen lặp nước"},
              Case{"en", {}, false, true, "lose", 4, 3.8f, "Draw by repetition"},
              Case{"vi", {}, false, false, "lose", 3, 3.7f, "Hòa cờ"},
          }) {

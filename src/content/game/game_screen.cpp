@@ -139,15 +139,19 @@ Node ThinkingIndicator(ThinkingProgress& thinking) {
 }
 
 Node PausePopup(GameUIManager& screen) {
-    constexpr float SEAL = 64;
     constexpr glm::vec2 ABOVE_THE_BANNER(0, 3 * SPACE);
-    return Card({Seal("棋", SEAL).Pin(TOP, {0, SEAL / 2}), Title("paused").Into(screen.txtPauseTitle), Rule(),
-                 IconButton("play", "resume", Tone::Cinnabar)
+    // The icons keep to one column, whatever the lengths of the words.
+    const auto choice = [](const char* icon, const char* term, Tone tone) {
+        return IconButton(icon, term, tone).Part("Icon", Node().Pin(LEFT, {MARGIN, 0}));
+    };
+    return Card({Crest("棋"), Title("paused").Into(screen.txtPauseTitle), Rule().Height(3 * SPACE),
+                 choice("play", "resume", Tone::Cinnabar)
                      .Part("Icon", Node().Into(screen.imgBtnResumeIcon))
                      .Part("Label", Node().Into(screen.txtBtnResumeTitle))
                      .OnClick(screen, &GameUIManager::OnBtnResumeClicked),
-                 IconButton("restart", "restart").OnClick(screen, &GameUIManager::OnBtnRestartClicked),
-                 IconButton("home", "exit").OnClick(screen, &GameUIManager::OnBtnExitClicked)})
+                 choice("restart", "restart", Tone::Paper)
+                     .OnClick(screen, &GameUIManager::OnBtnRestartClicked),
+                 choice("home", "exit", Tone::Paper).OnClick(screen, &GameUIManager::OnBtnExitClicked)})
         .Pin(CENTER, ABOVE_THE_BANNER)
         .TogglesOn(GameUIManager::Fade, screen.PausePopupAnimator)
         .Named("PausePopup");
@@ -161,7 +165,7 @@ void DressConfirmation(SceneObject& object) {
                                  void (PopupConfirm::*click)()) {
         return TextButton(term, tone).Flex().Into(label).OnClick(popup, click);
     };
-    Card({Label("msg_quit_confirm").Into(popup.txtMessage), Rule(), Gap(SPACE).Height(1),
+    Card({Label("msg_quit_confirm").Into(popup.txtMessage), Rule().Height(3 * SPACE),
           Row({answer("no", Tone::Paper, popup.txtBtnNo, &PopupConfirm::OnBtnNoClicked),
                answer("yes", Tone::Cinnabar, popup.txtBtnYes, &PopupConfirm::OnBtnYesClicked)})})
         .Named("Confirmation")(object);

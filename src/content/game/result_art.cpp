@@ -34,7 +34,7 @@ SpriteRef Haze(const std::string& name, glm::ivec2 pixels, float (*opacity)(glm:
 
 // In a square of 100 units, lit from above.
 void DrawLetterPiece(Artwork& art, char32_t letter, Color paint) {
-    constexpr float RADIUS = 44, RING = 35.5f, EM = 42;
+    constexpr float RADIUS = 44, RING = 36;
     constexpr glm::vec2 FACE(0, -2), FOOT(0, 1.5f), CUT(0, 0.9f);
     constexpr Color LIGHT_WOOD = Base::Rgb(0xFCEBC6), DARK_WOOD = Base::Rgb(0xE2B877),
                     SIDE = Base::Rgb(0x9C6A35);
@@ -46,15 +46,19 @@ void DrawLetterPiece(Artwork& art, char32_t letter, Color paint) {
         const glm::vec2 from = at - FACE;
         const float rim = Ramp(RADIUS - 6, RADIUS, glm::length(from));
         const float grain = WoodGrain(from * 0.002f + static_cast<float>(letter));
-        const float shade = 0.35f + from.y / RADIUS * (0.3f + 0.5f * rim) + 0.25f * rim + 0.3f * grain;
+        const float shade = 0.35f + from.y / RADIUS * (0.3f + 0.5f * rim) + 0.25f * rim + 0.4f * grain;
         return Faded(glm::mix(LIGHT_WOOD, DARK_WOOD, Base::Clamp01(shade)),
                      Ramp(RADIUS + 0.4f, RADIUS - 0.4f, glm::length(from)));
     });
     // The lower wall of a cut catches the light.
     art.Stroke(Circle(RING, FACE + CUT), 2.2f, GLINT);
     art.Stroke(Circle(RING, FACE), 2.2f, paint);
-    art.Write(letter, Typeface::Bold, EM, GLINT, 0.01f, FACE + CUT);
-    art.Write(letter, Typeface::Bold, EM, paint, 0.01f, FACE);
+    // A letter with marks above it is cut smaller and lower, to stay inside the ring.
+    const bool hasMarks = letter > U'Z';
+    const float em = hasMarks ? 42 : 48;
+    const glm::vec2 place = FACE + glm::vec2(0, hasMarks ? 4 : 0);
+    art.Write(letter, Typeface::Bold, em, GLINT, 0.015f, place + CUT);
+    art.Write(letter, Typeface::Bold, em, paint, 0.015f, place);
 }
 
 }  // namespace
@@ -66,7 +70,11 @@ SpriteRef LetterPieceSprite(char32_t letter, Color paint) {
 }
 
 SpriteRef RibbonSprite() {
-    return Haze("ribbon", {256, 4}, [](glm::vec2 at) { return Ramp(1, 0.6f, std::abs(at.x)); });
+    return Haze("ribbon", {256, 4}, [](glm::vec2 at) { return Ramp(1, 0.72f, std::abs(at.x)); });
+}
+
+SpriteRef GlowSprite() {
+    return Haze("glow", {128, 128}, [](glm::vec2 at) { return Ramp(1, 0, glm::length(at)); });
 }
 
 SpriteRef SunburstSprite() {

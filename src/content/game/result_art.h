@@ -11,6 +11,7 @@ Platform::SpriteRef LetterPieceSprite(char32_t letter, Base::Color paint);
 
 // These are white, to be tinted.
 Platform::SpriteRef RibbonSprite();  // Opaque along its middle, and clear at both ends.
+Platform::SpriteRef GlowSprite();
 Platform::SpriteRef SunburstSprite();
 Platform::SpriteRef RippleSprite();
 Platform::SpriteRef PetalSprite();

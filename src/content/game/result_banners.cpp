@@ -24,8 +24,8 @@ constexpr float SEAL_SIZE = 104;
 constexpr glm::vec2 SEAL_PLACE(0, RIBBON_HEIGHT / 2 + SEAL_SIZE / 2 - 2 * SPACE);
 constexpr float LONGEST_SECONDS = 6;  // No banner lasts longer.
 
-constexpr Color LACQUER = Base::Rgb(0x8A1F14);
-constexpr Color JADE = Base::Rgb(0x1F4A40);
+constexpr Color LACQUER = Base::Rgb(0x7C160E);
+constexpr Color JADE = Base::Rgb(0x143C36);
 constexpr Color BLOSSOM = Base::Rgb(0xF6C3BC);
 
 // Poses the node by the seconds since the banner appeared, on the same clock as its letters.
@@ -50,9 +50,11 @@ float LandingTime(std::size_t letter) {
     return ResultText::LETTER_INTERVAL * static_cast<float>(letter) + ResultText::LETTER_SECONDS;
 }
 
-Node Shade() {
-    return Moving(Picture(nullptr, INK),
-                  [](SceneObject& object, float t) { Pose(object, 0.45f * Ramp(0, 0.4f, t), glm::vec2(1)); });
+// Falls slowly, which leaves a moment to see the last move, and has lifted again by `until`.
+Node Shade(float until = LONGEST_SECONDS) {
+    return Moving(Picture(nullptr, INK), [until](SceneObject& object, float t) {
+        Pose(object, 0.66f * Ramp(0, 1.1f, t) * Ramp(until, until - 0.5f, t), glm::vec2(1));
+    });
 }
 
 Node Ribbon(Color silk) {
@@ -61,11 +63,11 @@ Node Ribbon(Color silk) {
             .Size(RIBBON_WIDTH, width)
             .Pin(edge, (CENTER - edge) * 2.0f * inset);
     };
-    const Node ribbon = Picture(RibbonSprite(), Faded(silk, 0.96f))
+    const Node ribbon = Picture(RibbonSprite(), silk)
                             .Size(RIBBON_WIDTH, RIBBON_HEIGHT)
                             .Pin(CENTER)
-                            .Holding({thread(TOP, 0, 3), thread(TOP, SPACE, 1), thread(BOTTOM, SPACE, 1),
-                                      thread(BOTTOM, 0, 3)});
+                            .Holding({Picture(GlowSprite(), Faded(GOLD, 0.22f)), thread(TOP, 0, 3),
+                                      thread(TOP, SPACE, 1), thread(BOTTOM, SPACE, 1), thread(BOTTOM, 0, 3)});
     return Moving(ribbon, [](SceneObject& object, float t) {
         Pose(object, Ramp(0, 0.15f, t), {Evaluate(Ease::OutCubic, t / 0.45f), 1});
     });
@@ -81,11 +83,11 @@ Node Stamp(const char* character, float at) {
 }
 
 Node Sunburst(float at) {
-    constexpr float SIZE = 760, DEGREES_A_SECOND = -9;
+    constexpr float SIZE = 940, DEGREES_A_SECOND = -9;
     return Moving(Picture(SunburstSprite(), GOLD).Size(SIZE, SIZE).Pin(CENTER, SEAL_PLACE),
                   [at](SceneObject& object, float t) {
                       const float grown = Evaluate(Ease::OutCubic, (t - at) / 0.7f);
-                      Pose(object, 0.6f * grown, glm::vec2(grown), DEGREES_A_SECOND * t);
+                      Pose(object, 0.75f * grown, glm::vec2(grown), DEGREES_A_SECOND * t);
                   });
 }
 
@@ -118,7 +120,7 @@ Node PetalBurst(float at) {
     std::vector<Node> petals(64);
     for (Node& petal : petals) {
         const float angle = random.Range(-0.35f, 3.5f), force = std::sqrt(random.Range(0.08f, 1.0f));
-        const glm::vec2 reach = glm::vec2(560 * std::cos(angle), 290 * std::sin(angle)) * force;
+        const glm::vec2 reach = glm::vec2(620 * std::cos(angle), 300 * std::sin(angle)) * force;
         petal = Petal(random, random.Pick(std::array{GOLD, GOLD, BLOSSOM, PAPER}), SEAL_PLACE, reach, at);
     }
     return Group(std::move(petals));
@@ -128,7 +130,7 @@ Node PetalFall() {
     Base::Random random(4);
     std::vector<Node> petals(12);
     for (Node& petal : petals) {
-        const glm::vec2 from(random.Range(-420.0f, 340.0f), random.Range(120.0f, 330.0f));
+        const glm::vec2 from(random.Range(-420.0f, 340.0f), random.Range(200.0f, 360.0f));
         petal = Petal(random, Faded(PALE, 0.8f), from, {60, 0}, random.Range(0.2f, 1.2f));
     }
     return Group(std::move(petals));
@@ -156,8 +158,8 @@ Node Word(ResultText& text, const std::u32string& word, const std::vector<Color>
 Template QuietBanner(std::u32string word, Color silk, std::vector<Color> paints, const char* seal) {
     return [=](SceneObject& object) {
         auto& text = object.Add<GameLoseText>();
-        Group({Shade(), Ribbon(silk), Word(text, word, paints, false), Stamp(seal, LandingTime(word.size())),
-               PetalFall()})
+        Group({Shade(), PetalFall(), Ribbon(silk), Word(text, word, paints, false),
+               Stamp(seal, LandingTime(word.size()))})
             .With<CanvasGroup>()
             .Into(text.WrapperCanvasGroup)
             .Named("Result")(object);
@@ -170,9 +172,9 @@ Template WinBanner(std::u32string word) {
     return [word = std::move(word)](SceneObject& object) {
         auto& text = object.Add<GameWinText>();
         const float climax = LandingTime(word.size());
-        // The banner leaves by snapping shut, which would show the edges of a shade, so it has a glow
-        // instead.
-        Group({Sunburst(climax), Ribbon(LACQUER), PetalBurst(climax), Word(text, word, {CINNABAR}, true),
+        // The banner leaves by snapping shut, which would show the edges of the shade.
+        const float leaves = LandingTime(word.size() - 1) + text.shownTime;
+        Group({Shade(leaves), Sunburst(climax), Ribbon(LACQUER), PetalBurst(climax), Word(text, word, {CINNABAR}, true),
                Stamp("勝", climax)})
             .Named("Result")(object);
     };

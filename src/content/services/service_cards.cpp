@@ -20,6 +20,7 @@ namespace {
 
 constexpr int INLINE_AD_ORDER = 100;
 constexpr int MODAL_ORDER = 200;
+constexpr float WIDE_CARD = SHORT_SIDE - 12 * SPACE;
 constexpr glm::vec2 BANNER_SIZE(CARD_WIDTH, 72);
 
 // In place of something to sell, a card passes on a saying of the game's players.
@@ -92,10 +93,17 @@ Node Modal(ModalCard& card, Node behind, std::vector<Node> content) {
 }
 
 Node Countdown(FullScreenCard& card) {
-    return Label("ad_reward_in").Tint(CINNABAR).With<LocalizedText>([&card](LocalizedText& text) {
+    const Node words = Label("ad_reward_in").Tint(CINNABAR).With<LocalizedText>([&card](LocalizedText& text) {
         card.OnSecondsLeft.AddListener(
             text, [&text](int left) { text.SetParameter("seconds", std::to_string(left)); });
     });
+    const Node bar = Picture(BoxSprite(SPACE / 2), CINNABAR).With<Image>([](Image& image) {
+        image.fillAmount = 0;
+        image.StartTween(Animate(image, image.fillAmount, 1, FullScreenCard::REWARD_SECONDS)
+                             .SetEase(Ease::Linear)
+                             .SetTimeBase(TimeBase::Unscaled));
+    });
+    return Column({words, Picture(BoxSprite(SPACE / 2), PALE).Height(SPACE).Holding({bar})});
 }
 
 void DressFullScreen(SceneObject& object, FullScreenCard& card) {
@@ -106,8 +114,13 @@ void DressFullScreen(SceneObject& object, FullScreenCard& card) {
                            .Pin(TOP_LEFT, {MARGIN, -MARGIN});
     const Node close =
         RoundButton("close").Pin(TOP_RIGHT, glm::vec2(-MARGIN)).OnClick(card, &FullScreenCard::Close);
-    const Node poster = Card({Gap(SPACE), Brush(saying.characters, DISPLAY_SIZE), Body(saying.term), Rule(),
-                              card.isRewarded ? Countdown(card) : Caption("ad_close_hint")});
+    const Node poster =
+        Card({Crest("棋"), Gap(SPACE), Brush(saying.characters, DISPLAY_SIZE), Body(saying.term),
+              Rule().Height(3 * SPACE),
+              card.isRewarded
+                  ? Countdown(card)
+                  : TextButton("ad_continue", Tone::Cinnabar).OnClick(card, &FullScreenCard::Close)})
+            .Width(WIDE_CARD);
     Modal(card, wall, {label, poster, close}).Named("FullScreenAd")(object);
 }
 
@@ -116,8 +129,8 @@ void DressConsentForm(SceneObject& object, ConsentForm& form) {
     const Node answers = Row({TextButton("consent_decline").Flex().OnClick(form, &ConsentForm::Decline),
                               TextButton("consent_accept").Flex().OnClick(form, &ConsentForm::Accept)});
     const Node sheet = Card({Title("consent_title"), Rule(), Body("consent_text"),
-                             Label("consent_question").TextSize(BODY_SIZE), answers})
-                           .Width(SHORT_SIDE - 12 * SPACE);
+                             Label("consent_question").Height(7 * SPACE).OneLine(), answers})
+                           .Width(WIDE_CARD);
     Modal(form, Backdrop(), {sheet}).Named("ConsentForm")(object);
 }
 

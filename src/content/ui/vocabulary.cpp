@@ -173,6 +173,11 @@ Node Seal(std::string character, float size) {
                   Brush(std::move(character), size * 0.7f).Tint(PAPER)});
 }
 
+Node Crest(std::string character) {
+    constexpr float SIZE = 8 * SPACE;
+    return Seal(std::move(character), SIZE).Pin(TOP, {0, SIZE / 2});
+}
+
 Node Surface(Tone tone, float radius) {
     const auto surface = [radius](float shade, Base::Color fill, Base::Color edge) {
         return Coated(Coated(Shadow(radius, SPACE, shade), BoxSprite(radius), fill), OutlineSprite(radius),

@@ -46,6 +46,8 @@ Node Spinner(float size = ICON_SIZE);
 Node Rule();
 // A cinnabar seal with one brush character.
 Node Seal(std::string character, float size);
+// A seal astride the top edge of the card that holds it.
+Node Crest(std::string character);
 
 // --- Surfaces. A layout or children may be added to each.
 
