@@ -57,6 +57,7 @@ TEST_F(GameView, EveryViewFillsEveryScreenAndKeepsTheWholeSetClearOfTheButtons) 
     StartGame();
     Play("i0i1");
     AwaitTurn();  // Undo is on offer now.
+    State().GameActions->OnOpponentThinking(true);
     CaptureAll();
     for (const glm::vec2 size : {glm::vec2(1280, 720), {1024, 768}, {2340, 1080}, {720, 1280}}) {
         runtime->screen.size = size;

@@ -356,7 +356,11 @@ TEST_F(GameScreen, EveryPopupAndCardFitsEveryScreenInBothLanguages) {
         Press("yes");
         ExpectNeatOnEveryScreen("FullScreenAd");
         EXPECT_FALSE(CanPress("pause"));
+        const glm::vec3 eye = GameCamera().Object().WorldPosition();
+        hand.wheel = 2;
+        Drag({100, 600}, {300, 600}, Platform::Key::MouseRight);
         Run(3);
+        EXPECT_LT(glm::distance(eye, GameCamera().Object().WorldPosition()), 0.001f);
         EXPECT_EQ(State().helpMoveCount, 5);
 
         State().isPerpetualMove = true;

@@ -27,11 +27,37 @@ Node InCorner(const Node& node, glm::vec2 corner) {
     return node.Pin(corner, (CENTER - corner) * 2.0f * MARGIN);
 }
 
-// The board leaves room at its sides in landscape, and above and below it in portrait.
-Node Placed(const Node& node, std::function<void(RectTransform&, bool isPortrait)> place) {
-    return node.With<Adaptive>([place = std::move(place)](Adaptive& adaptive) {
-        adaptive.adapt = [place, &rect = adaptive.Rect()](glm::vec2 room) { place(rect, room.y > room.x); };
+// The board leaves room above and below it in portrait, and otherwise at its sides: on a tablet, for no more
+// than a button.
+enum class Shape { Wide, Squarish, Portrait };
+
+Node Placed(const Node& node, void (*place)(RectTransform&, Shape)) {
+    return node.With<Adaptive>([place](Adaptive& adaptive) {
+        adaptive.adapt = [place, &rect = adaptive.Rect()](glm::vec2 room) {
+            constexpr float WIDE = 1.7f;
+            place(rect, room.y > room.x          ? Shape::Portrait
+                        : room.x < WIDE * room.y ? Shape::Squarish
+                                                 : Shape::Wide);
+        };
     });
+}
+
+void PlaceFoldOut(RectTransform& rect, Shape shape) {
+    const bool sideways = shape == Shape::Portrait;
+    rect.Object().Get<StackLayout>().axis = sideways ? Axis::Horizontal : Axis::Vertical;
+    rect.Pin(TOP_RIGHT, sideways ? -glm::vec2(NEXT_TO_CORNER, MARGIN) : -glm::vec2(MARGIN, NEXT_TO_CORNER));
+}
+
+// Next to the pause button.
+void PlaceIndicator(RectTransform& rect, Shape shape) {
+    const float centering = (BUTTON_SIZE - rect.sizeDelta.y) / 2;
+    const bool dialOnly = shape == Shape::Squarish;
+    rect.Object().FindInChildren<Text>()->Object().SetActive(!dialOnly);
+    rect.sizeDelta.x = dialOnly ? rect.sizeDelta.y : 0;
+    rect.Object().Get<StackLayout>().padding.x = dialOnly ? 0 : 2 * SPACE;
+    rect.Pin(TOP_LEFT, shape == Shape::Portrait
+                           ? glm::vec2(NEXT_TO_CORNER, -MARGIN - centering)
+                           : glm::vec2(MARGIN + (dialOnly ? centering : 0), -NEXT_TO_CORNER));
 }
 
 // For a button that comes and goes during a game.
@@ -87,12 +113,7 @@ Node CameraFoldOut(GameUIManager& screen) {
     const Node buttons =
         Column({RoundButton("view").OnClick(screen, &GameUIManager::OnBtnResetCameraClicked), lock});
 
-    return Placed(buttons,
-                  [](RectTransform& rect, bool isPortrait) {
-                      rect.Object().Get<StackLayout>().axis = isPortrait ? Axis::Horizontal : Axis::Vertical;
-                      rect.Pin(TOP_RIGHT, isPortrait ? -glm::vec2(NEXT_TO_CORNER, MARGIN)
-                                                     : -glm::vec2(MARGIN, NEXT_TO_CORNER));
-                  })
+    return Placed(buttons, PlaceFoldOut)
         .TogglesOn(GameUIManager::Pop, screen.CameraSubButtonsAnimator, {.scale = 0.6f});
 }
 
@@ -125,17 +146,11 @@ Node ThinkingIndicator(ThinkingProgress& thinking) {
     const Node pill = Surface(Tone::Ink, HEIGHT / 2)
                           .With<StackLayout>([](StackLayout& row) { row.axis = Axis::Horizontal; })
                           .Holding({dial, Body("thinking").TextSize(CAPTION_SIZE).Tint(PARCHMENT)})
+                          .With<Image>([](Image& image) { image.raycastTarget = true; })
                           .Spacing(SPACE)
-                          .Padding(2 * SPACE, 0)
                           .Height(HEIGHT);
 
-    return Placed(pill,
-                  [](RectTransform& rect, bool isPortrait) {
-                      const glm::vec2 beside(NEXT_TO_CORNER, -MARGIN - (BUTTON_SIZE - HEIGHT) / 2);
-                      rect.Pin(TOP_LEFT, isPortrait ? beside : glm::vec2(MARGIN, -NEXT_TO_CORNER));
-                  })
-        .TogglesOn("Fade", thinking.PanelAnimator)
-        .Named("Thinking");
+    return Placed(pill, PlaceIndicator).TogglesOn("Fade", thinking.PanelAnimator).Named("Thinking");
 }
 
 Node PausePopup(GameUIManager& screen) {

@@ -174,8 +174,8 @@ Template WinBanner(std::u32string word) {
         const float climax = LandingTime(word.size());
         // The banner leaves by snapping shut, which would show the edges of the shade.
         const float leaves = LandingTime(word.size() - 1) + text.shownTime;
-        Group({Shade(leaves), Sunburst(climax), Ribbon(LACQUER), PetalBurst(climax), Word(text, word, {CINNABAR}, true),
-               Stamp("勝", climax)})
+        Group({Shade(leaves), Sunburst(climax), Ribbon(LACQUER), PetalBurst(climax),
+               Word(text, word, {CINNABAR}, true), Stamp("勝", climax)})
             .Named("Result")(object);
     };
 }

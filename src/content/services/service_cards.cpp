@@ -131,7 +131,7 @@ void DressConsentForm(SceneObject& object, ConsentForm& form) {
     const Node sheet = Card({Title("consent_title"), Rule(), Body("consent_text"),
                              Label("consent_question").Height(7 * SPACE).OneLine(), answers})
                            .Width(WIDE_CARD);
-    Modal(form, Backdrop(), {sheet}).Named("ConsentForm")(object);
+    Modal(form, Backdrop(0.8f), {sheet}).Named("ConsentForm")(object);
 }
 
 // The intro, the half second on either side of it, and the home panel's entrance. A debug build has no intro.

@@ -82,7 +82,15 @@ void Text::PaintCharacter(Painter& painter, std::size_t index, glm::vec2 pen, fl
     const glm::vec2 center = pixel + shape.ink.Center();
     const glm::vec2 reach = shape.ink.Size() * (pose.scale / 2);
     const Base::Color ink(glm::vec3(character.color.value_or(color)), color.a * pose.opacity);
-    painter.Quad({center - reach, center + reach}, shape.region, ink);
+
+    // An enlarged character is taken from a larger picture of it, of which there are only a few sizes.
+    constexpr float LARGEST_EM = 512;
+    float detail = 1;
+    while (2 * detail <= pose.scale && 2 * detail * emPixels <= LARGEST_EM) detail *= 2;
+    const auto& picture =
+        detail > 1 ? painter.atlas.Find(*character.font, character.code, emPixels * detail, weight, 0)
+                   : shape;
+    painter.Quad({center - reach, center + reach}, picture.region, ink);
 }
 
 void LocalizedText::SetTerm(std::string_view newTerm) {
