@@ -103,8 +103,8 @@ std::size_t RayTracer::Split(std::span<Item> items, int depth) {
         costs[BINS - 2 - i] += above.HalfArea() * (countAbove += counts[BINS - 1 - i]);
     }
     const auto cut = std::ranges::min_element(costs) - costs.begin();
-    return items.size() -
-           std::ranges::partition(items, [&](const Item& item) { return binOf(item) <= cut; }).size();
+    const auto isBelow = [&](const Item& item) { return binOf(item) <= cut; };
+    return std::partition(items.begin(), items.end(), isBelow) - items.begin();
 }
 
 int RayTracer::AddNode(const Platform::MeshData& mesh, std::span<Item> items, int depth) {
