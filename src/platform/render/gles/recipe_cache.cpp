@@ -4,6 +4,10 @@
 
 #include <future>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace Platform::Gles {
 namespace {
 
@@ -53,6 +57,16 @@ void UploadTexture(const Bitmap& bitmap, const Texture& recipe, float anisotropy
 }
 
 }  // namespace
+
+RecipeCache::RecipeCache(const Device& device) : device(device) {
+#ifdef __GLIBC__
+    // Recipes make big, short-lived buffers on many threads. Left to itself, glibc soon serves those from
+    // each thread's own heap and keeps them there, a hundred megabytes in all; a fixed threshold gives them
+    // back.
+    constexpr int BIG_BUFFER = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, BIG_BUFFER);
+#endif
+}
 
 void RecipeCache::Request(const MeshRef& mesh) {
     if (meshes.contains(mesh)) return;

@@ -23,7 +23,7 @@ struct GpuMesh {
 
 class RecipeCache {
 public:
-    explicit RecipeCache(const Device& device) : device(device) {}
+    explicit RecipeCache(const Device& device);
 
     // Notes a recipe that has no up-to-date copy yet. An absent texture is ignored.
     void Request(const MeshRef& mesh);
