@@ -80,6 +80,22 @@ TEST_F(OnTheBoard, CapturedPiecesRestOnTheTableAndTakeNoTaps) {
     EXPECT_EQ(Disagreement(), "");
 }
 
+TEST_F(OnTheBoard, ALongRowOfCapturedPiecesFoldsBackOnTopOfItself) {
+    StartGame();
+    const auto restingPlace = [this](PieceColor color, int index) {
+        auto& piece = PieceOn("a0");
+        piece.AnimMoveCapturedPiece(Board().GetCapturedPosition(color, index));
+        Run(1);
+        return piece.Body->WorldPosition();
+    };
+    const glm::vec3 onePieceUp(0, Content::PIECE_HEIGHT * Content::PIECE_SCALE, 0);
+    EXPECT_LT(glm::distance(restingPlace(PieceColor::Red, 10), restingPlace(PieceColor::Red, 8) + onePieceUp),
+              1e-4f);
+    EXPECT_LT(
+        glm::distance(restingPlace(PieceColor::Black, 14), restingPlace(PieceColor::Black, 4) + onePieceUp),
+        1e-4f);
+}
+
 TEST_F(OnTheBoard, WarningPulsesMayOverlapAndLeaveThePiecesAtTheirSize) {
     StartGameFrom("3kr4/9/9/9/9/9/9/9/4R4/4K4");
     const auto width = [this](const char* square) {
