@@ -6,6 +6,7 @@ namespace App::Utils {
 namespace {
 
 using Data::GameData;
+using Data::GameState;
 using Sanqo::Core::GameResultEnum;
 using Sanqo::Core::PlayerType;
 using TolkAnalytics::BaseEventAnalytics;
@@ -18,12 +19,6 @@ Parameter Text(std::string_view name, std::string_view value) {
 
 Parameter Number(std::string_view name, int value) {
     return Text(name, std::to_string(value));
-}
-
-std::string_view ByMode(const GameData& game, std::string_view classic, std::string_view dark,
-                        std::string_view puzzle) {
-    if (game.IsPuzzleChess()) return puzzle;
-    return game.IsDarkChess() ? dark : classic;
 }
 
 Parameter PuzzleId(const GameData& game) {
@@ -39,16 +34,46 @@ Parameter Opponent(const GameData& game) {
                                               : ComputerOpponent(game);
 }
 
-// `parameters`, followed by what was chosen in the menus.
+Parameter MoveNumber(const GameState& state) {
+    return Number(EventAnalytics::PARAM_MOVE_NUMBER, state.moveNumber);
+}
+
+Parameter GameCount(const GameState& state) {
+    return Number(EventAnalytics::PARAM_GAME_COUNT, state.gameCount);
+}
+
+Parameter HelpUsed(const GameState& state) {
+    return Number(EventAnalytics::PARAM_HELPMOVE_USED_GAME, state.helpMoveUsedCurrentGame);
+}
+
+// `parameters`, followed by the play options.
 EventParameters WithSetUp(EventParameters parameters, const GameData& game) {
-    if (game.IsPuzzleChess()) {
-        parameters.push_back(PuzzleId(game));
-    } else {
-        parameters.push_back(Opponent(game));
-        parameters.push_back(Text(EventAnalytics::PARAM_PLAYER1_COLOR, ToString(game.player1Color)));
-        parameters.push_back(Text(EventAnalytics::PARAM_GO_FIRST, ToString(game.goFirstType)));
-    }
+    parameters.push_back(Opponent(game));
+    parameters.push_back(Text(EventAnalytics::PARAM_PLAYER1_COLOR, ToString(game.player1Color)));
+    parameters.push_back(Text(EventAnalytics::PARAM_GO_FIRST, ToString(game.goFirstType)));
     return parameters;
+}
+
+void Send(std::string_view name, const EventParameters& parameters) {
+    BaseEventAnalytics::LogEvent(name, parameters);
+}
+
+void SendEnd(std::string_view name, const GameData& game, const GameState& state) {
+    Send(name, {MoveNumber(state), Opponent(game), HelpUsed(state), GameCount(state)});
+}
+
+void SendRestart(std::string_view name, const GameData& game, const GameState& state) {
+    Send(name, WithSetUp({MoveNumber(state), GameCount(state)}, game));
+}
+
+void SendQuit(std::string_view name, const GameState& state) {
+    Send(name, {GameCount(state), Number(EventAnalytics::PARAM_GAME_WIN_COUNT, state.gameWinCount),
+                Number(EventAnalytics::PARAM_HELPMOVE_USED_TOTAL, state.totalHelpMoveUsed)});
+}
+
+// Help is offered only against the computer.
+void SendEarnedHelp(std::string_view name, const GameData& game, const GameState& state) {
+    Send(name, {ComputerOpponent(game), MoveNumber(state)});
 }
 
 }  // namespace
@@ -64,49 +89,109 @@ void EventAnalytics::EventPerpetualMoveMade(std::string_view posFen, PlayerType 
         {Text(PARAM_POSITION_FEN, posFen), Text(PARAM_PERPETUAL_RESULT, ToString(perpetualResult))});
 }
 
+// --- By the game's mode.
+
 void EventAnalytics::EventGameStart(const GameData& gameData) {
-    BaseEventAnalytics::LogEvent(
-        ByMode(gameData, EVENT_SANQO_START, EVENT_DARKCHESS_START, EVENT_PUZZLECHESS_START),
-        WithSetUp({}, gameData));
+    if (gameData.IsDarkChess()) return EventDarkChessStart(gameData);
+    if (gameData.IsPuzzleChess()) return EventPuzzleChessStart(gameData.puzzleIndex);
+    EventSanqoStart(gameData);
 }
 
 void EventAnalytics::EventGameEnd(GameResultEnum gameResult, const GameData& gameData,
                                   const GameState& gameState) {
-    // Only the classic game has an event for a draw.
-    const Name classicOther = gameResult == GameResultEnum::Loss ? EVENT_SANQO_LOSS : EVENT_SANQO_DRAW;
-    const Name name = gameResult == GameResultEnum::Win
-                          ? ByMode(gameData, EVENT_SANQO_WIN, EVENT_DARKCHESS_WIN, EVENT_PUZZLECHESS_SOLVED)
-                          : ByMode(gameData, classicOther, EVENT_DARKCHESS_LOSS, EVENT_PUZZLECHESS_LOSS);
-
-    const Parameter moveNumber = Number(PARAM_MOVE_NUMBER, gameState.moveNumber);
-    EventParameters parameters = gameData.IsPuzzleChess() ? EventParameters{PuzzleId(gameData), moveNumber}
-                                                          : EventParameters{moveNumber, Opponent(gameData)};
-    parameters.push_back(Number(PARAM_HELPMOVE_USED_GAME, gameState.helpMoveUsedCurrentGame));
-    parameters.push_back(Number(PARAM_GAME_COUNT, gameState.gameCount));
-    BaseEventAnalytics::LogEvent(name, parameters);
+    if (gameData.IsDarkChess()) return EventDarkChessWin(gameResult, gameData, gameState);
+    if (gameData.IsPuzzleChess()) return EventPuzzleChessEnd(gameResult, gameData, gameState);
+    EventSanqoEnd(gameResult, gameData, gameState);
 }
 
 void EventAnalytics::EventGameRestart(const GameData& gameData, const GameState& gameState) {
-    BaseEventAnalytics::LogEvent(
-        ByMode(gameData, EVENT_SANQO_RESTART, EVENT_DARKCHESS_RESTART, EVENT_PUZZLECHESS_RESTART),
-        WithSetUp(
-            {Number(PARAM_MOVE_NUMBER, gameState.moveNumber), Number(PARAM_GAME_COUNT, gameState.gameCount)},
-            gameData));
+    if (gameData.IsDarkChess()) return EventDarkChessRestart(gameData, gameState);
+    if (gameData.IsPuzzleChess()) return EventPuzzleChessRestart(gameData, gameState);
+    EventSanqoRestart(gameData, gameState);
 }
 
 void EventAnalytics::EventGameQuit(const GameData& gameData, const GameState& gameState) {
-    BaseEventAnalytics::LogEvent(
-        ByMode(gameData, EVENT_SANQO_QUIT, EVENT_DARKCHESS_QUIT, EVENT_PUZZLECHESS_QUIT),
-        {Number(PARAM_GAME_COUNT, gameState.gameCount), Number(PARAM_GAME_WIN_COUNT, gameState.gameWinCount),
-         Number(PARAM_HELPMOVE_USED_TOTAL, gameState.totalHelpMoveUsed)});
+    if (gameData.IsDarkChess()) return EventDarkChessQuit(gameState);
+    if (gameData.IsPuzzleChess()) return EventPuzzleChessQuit(gameState);
+    EventSanqoQuit(gameState);
 }
 
-// Help is offered only against the computer.
 void EventAnalytics::EventUserEarnedHelpMove(const GameData& gameData, const GameState& gameState) {
-    BaseEventAnalytics::LogEvent(ByMode(gameData, EVENT_SANQO_EARN_HELPMOVE, EVENT_DARKCHESS_EARN_HELPMOVE,
-                                        EVENT_PUZZLECHESS_EARN_HELPMOVE),
-                                 {gameData.IsPuzzleChess() ? PuzzleId(gameData) : ComputerOpponent(gameData),
-                                  Number(PARAM_MOVE_NUMBER, gameState.moveNumber)});
+    if (gameData.IsDarkChess()) return EventDarkChessUserEarnedHelpMove(gameData, gameState);
+    if (gameData.IsPuzzleChess()) return EventPuzzleUserEarnedHelpMove(gameData, gameState);
+    EventSanqoUserEarnedHelpMove(gameData, gameState);
+}
+
+// --- The classic game.
+
+void EventAnalytics::EventSanqoStart(const GameData& gameData) {
+    Send(EVENT_SANQO_START, WithSetUp({}, gameData));
+}
+
+void EventAnalytics::EventSanqoEnd(GameResultEnum gameResult, const GameData& gameData,
+                                   const GameState& gameState) {
+    const Name notWon = gameResult == GameResultEnum::Loss ? EVENT_SANQO_LOSS : EVENT_SANQO_DRAW;
+    SendEnd(gameResult == GameResultEnum::Win ? EVENT_SANQO_WIN : notWon, gameData, gameState);
+}
+
+void EventAnalytics::EventSanqoRestart(const GameData& gameData, const GameState& gameState) {
+    SendRestart(EVENT_SANQO_RESTART, gameData, gameState);
+}
+
+void EventAnalytics::EventSanqoQuit(const GameState& gameState) {
+    SendQuit(EVENT_SANQO_QUIT, gameState);
+}
+
+void EventAnalytics::EventSanqoUserEarnedHelpMove(const GameData& gameData, const GameState& gameState) {
+    SendEarnedHelp(EVENT_SANQO_EARN_HELPMOVE, gameData, gameState);
+}
+
+// --- The dark game.
+
+void EventAnalytics::EventDarkChessStart(const GameData& gameData) {
+    Send(EVENT_DARKCHESS_START, WithSetUp({}, gameData));
+}
+
+void EventAnalytics::EventDarkChessWin(GameResultEnum gameResult, const GameData& gameData,
+                                       const GameState& gameState) {
+    SendEnd(gameResult == GameResultEnum::Win ? EVENT_DARKCHESS_WIN : EVENT_DARKCHESS_LOSS, gameData,
+            gameState);
+}
+
+void EventAnalytics::EventDarkChessRestart(const GameData& gameData, const GameState& gameState) {
+    SendRestart(EVENT_DARKCHESS_RESTART, gameData, gameState);
+}
+
+void EventAnalytics::EventDarkChessQuit(const GameState& gameState) {
+    SendQuit(EVENT_DARKCHESS_QUIT, gameState);
+}
+
+void EventAnalytics::EventDarkChessUserEarnedHelpMove(const GameData& gameData, const GameState& gameState) {
+    SendEarnedHelp(EVENT_DARKCHESS_EARN_HELPMOVE, gameData, gameState);
+}
+
+// --- Puzzles.
+
+void EventAnalytics::EventPuzzleChessStart(int puzzleIndex) {
+    Send(EVENT_PUZZLECHESS_START, {Number(PARAM_PUZZLE_ID, puzzleIndex)});
+}
+
+void EventAnalytics::EventPuzzleChessEnd(GameResultEnum gameResult, const GameData& gameData,
+                                         const GameState& gameState) {
+    Send(gameResult == GameResultEnum::Win ? EVENT_PUZZLECHESS_SOLVED : EVENT_PUZZLECHESS_LOSS,
+         {PuzzleId(gameData), MoveNumber(gameState), HelpUsed(gameState), GameCount(gameState)});
+}
+
+void EventAnalytics::EventPuzzleChessRestart(const GameData& gameData, const GameState& gameState) {
+    Send(EVENT_PUZZLECHESS_RESTART, {MoveNumber(gameState), GameCount(gameState), PuzzleId(gameData)});
+}
+
+void EventAnalytics::EventPuzzleChessQuit(const GameState& gameState) {
+    SendQuit(EVENT_PUZZLECHESS_QUIT, gameState);
+}
+
+void EventAnalytics::EventPuzzleUserEarnedHelpMove(const GameData& gameData, const GameState& gameState) {
+    Send(EVENT_PUZZLECHESS_EARN_HELPMOVE, {PuzzleId(gameData), MoveNumber(gameState)});
 }
 
 }  // namespace App::Utils

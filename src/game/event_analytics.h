@@ -62,6 +62,30 @@ public:
     static void EventGameRestart(const GameData& gameData, const GameState& gameState);
     static void EventGameQuit(const GameData& gameData, const GameState& gameState);
     static void EventUserEarnedHelpMove(const GameData& gameData, const GameState& gameState);
+
+    // The classic game.
+    static void EventSanqoStart(const GameData& gameData);
+    static void EventSanqoEnd(GameResultEnum gameResult, const GameData& gameData,
+                              const GameState& gameState);
+    static void EventSanqoRestart(const GameData& gameData, const GameState& gameState);
+    static void EventSanqoQuit(const GameState& gameState);
+    static void EventSanqoUserEarnedHelpMove(const GameData& gameData, const GameState& gameState);
+
+    // The dark game, in which whatever is not a win is a loss.
+    static void EventDarkChessStart(const GameData& gameData);
+    static void EventDarkChessWin(GameResultEnum gameResult, const GameData& gameData,
+                                  const GameState& gameState);
+    static void EventDarkChessRestart(const GameData& gameData, const GameState& gameState);
+    static void EventDarkChessQuit(const GameState& gameState);
+    static void EventDarkChessUserEarnedHelpMove(const GameData& gameData, const GameState& gameState);
+
+    // Puzzles, in which a draw is a loss too.
+    static void EventPuzzleChessStart(int puzzleIndex);
+    static void EventPuzzleChessEnd(GameResultEnum gameResult, const GameData& gameData,
+                                    const GameState& gameState);
+    static void EventPuzzleChessRestart(const GameData& gameData, const GameState& gameState);
+    static void EventPuzzleChessQuit(const GameState& gameState);
+    static void EventPuzzleUserEarnedHelpMove(const GameData& gameData, const GameState& gameState);
 };
 
 }  // namespace App::Utils
