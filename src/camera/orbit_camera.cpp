@@ -191,7 +191,7 @@ void OrbitCamera::FOVControl() {
 
 void OrbitCamera::ShowFade() {
     if (isSwitchingTarget || (FadeOnStart && FadeAlpha > 0))
-        runtime.ui.DrawOverlay({glm::vec3(FadeColor), Clamp01(FadeAlpha)});
+        runtime.ui.DrawOverlay({glm::vec3(FadeColor), Clamp01(FadeAlpha)}, FadeTexture);
 }
 
 void OrbitCamera::SetTarget(Handle<SceneObject> newTarget) {

@@ -11,6 +11,7 @@
 #include "camera/orbit_camera_base.h"
 #include "platform/motion/curve.h"
 #include "platform/physics/physics.h"
+#include "platform/render/texture.h"
 
 namespace Orbit {
 
@@ -120,6 +121,7 @@ public:
     bool FadeOnStart = true;
     float FadeSpeed = 2;
     Base::Color FadeColor = Base::BLACK;
+    Platform::TextureRef FadeTexture;  // Plain white when absent.
 
     // --- Wanted and applied.
 
