@@ -47,12 +47,20 @@ TEST_F(OnTheBoard, TheSelectionMovesTogglesAndEndsWithAFailedMove) {
     EXPECT_TRUE(Manager().CanStartMove());
 }
 
-TEST_F(OnTheBoard, APieceBehindAPopupTakesNoTap) {
+TEST_F(OnTheBoard, APieceBehindAPopupTakesNoTapUntilThatHasClosed) {
     StartGame();
     Press("pause");
     Run(1);
     ClickSquare("a0");
     EXPECT_FALSE(PieceOn("a0").IsSelecting());
+
+    Press("resume");
+    Run(0.1f);
+    ClickSquare("e0");  // As soon as the second half of a double click.
+    EXPECT_FALSE(PieceOn("e0").IsSelecting());
+    Run(0.2f);
+    ClickSquare("e0");
+    EXPECT_TRUE(PieceOn("e0").IsSelecting());
 }
 
 TEST_F(OnTheBoard, CapturedPiecesRestOnTheTableAndTakeNoTaps) {

@@ -159,8 +159,7 @@ Node Node::TogglesOn(TriggerId trigger, Entrance entrance) const {
         animator.MakeToggle(trigger, entrance.seconds, [pose, &group, &animator](float amount) {
             pose(amount);
             // Not at once, so that the second half of a double click meets nothing that was not seen.
-            group.blocksRaycasts = animator.IsInState(Animator::IN);
-            group.interactable = group.blocksRaycasts && amount >= 0.75f;
+            group.interactable = animator.IsInState(Animator::IN) && amount >= 0.75f;
         });
     });
 }

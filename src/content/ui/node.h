@@ -91,7 +91,8 @@ public:
     }
 
     // A panel that starts out and changes sides on every `trigger`, on unscaled time. It takes input only
-    // while it is in or well on its way in. Pin it first: it comes in to where it stands at this step.
+    // while it is in or well on its way in, and shields what lies behind for as long as it can be seen. Pin
+    // it first: it comes in to where it stands at this step.
     Node TogglesOn(Platform::TriggerId trigger, Entrance entrance = ZOOM_IN) const;
     Node TogglesOn(Platform::TriggerId trigger, Platform::Handle<Platform::Animator>& field,
                    Entrance entrance = ZOOM_IN) const {
