@@ -192,6 +192,8 @@ TEST_F(InterfaceTest, ASnappingListRestsWithAnItemInItsMiddle) {
     Drag(MIDDLE, MIDDLE - glm::vec2(130, 0), Key::MouseLeft, 40);
     Run(2);
     EXPECT_EQ(Bounds(*canvas.FindNamed("8")).Center(), MIDDLE);
+    for (int frame = 0; frame < 5; ++frame) list.Turn(-0.25f);
+    EXPECT_EQ(list.CenteredIndex(), 9);
     list.ScrollTo(99, true);
     Step();
     EXPECT_FALSE(IsShown("19"));

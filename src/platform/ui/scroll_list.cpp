@@ -97,7 +97,10 @@ void SnapScrollList::ScrollTo(int index, bool animated) {
 }
 
 void SnapScrollList::Turn(float notches) {
-    ScrollTo(centered + (notches < 0 ? 1 : -1), true);
+    // A touchpad turns by a fraction of a notch in every frame.
+    float whole = 0;
+    partNotch = std::modf(partNotch + notches, &whole);
+    if (whole != 0) ScrollTo(centered - static_cast<int>(whole), true);
 }
 
 void SnapScrollList::FindEnds(RectTransform& content, glm::vec2 contentSize, glm::vec2 windowSize) {

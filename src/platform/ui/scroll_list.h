@@ -68,6 +68,7 @@ private:
     std::vector<float> stops;
     int centered = 0;
     bool jumps = true;
+    float partNotch = 0;
 };
 
 }  // namespace Platform
