@@ -31,13 +31,6 @@ void MenuLevelSelect::ShowLevelSelectPanel() {
     InitLevelSelection();
     LevelSelectAnimator->SetTrigger(Fade);
     MenuManager->ShowBannerAd();
-    StartRoutine(WithdrawLateBannerCoroutine());
-}
-
-// A player who leaves before the banner is due would otherwise meet it on the next panel.
-Routine MenuLevelSelect::WithdrawLateBannerCoroutine() {
-    co_await Platform::Seconds(MenuManager::BANNER_DELAY);
-    if (isStarting || !LevelSelectAnimator->IsInState(Platform::Animator::IN)) MenuManager::HideBannerAd();
 }
 
 void MenuLevelSelect::InitLevelSelection() {

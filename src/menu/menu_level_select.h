@@ -41,7 +41,6 @@ public:
 private:
     void Start() override;
     void AddItem(int index);
-    Platform::Routine WithdrawLateBannerCoroutine();
     Platform::Routine LoadLevelCoroutine();
 
     Platform::Handle<Platform::Animator> LevelSelectAnimator;
