@@ -90,9 +90,12 @@ void MeasureFrames(State& state, Launch& launch) {
 
 void FirstFrame(State& state) {
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         Launch launch;
         App::LoadScene(launch.runtime, Content::FIRST_SCENE);
         launch.Frame();
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
 }
 
@@ -172,7 +175,7 @@ void InEachEnvironment(benchmark::internal::Benchmark* benchmark) {
     benchmark->Apply(OnAllCores)->DenseRange(0, static_cast<int>(Content::Environments().size()) - 1);
 }
 
-BENCHMARK(FirstFrame)->Apply(OnAllCores)->Iterations(1);
+BENCHMARK(FirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(VisitEveryScene)->Apply(OnAllCores)->Iterations(2);
 BENCHMARK(BuildEnvironment)->Apply(InEachEnvironment)->Iterations(1);
 BENCHMARK(FrameWhileOrbiting)->Apply(InEachEnvironment)->Iterations(120);

@@ -39,6 +39,7 @@ Platform::Application ThisApplication(std::filesystem::path dataFolder) {
 }
 
 void Install(Platform::Runtime& runtime) {
+    Platform::ReturnFreedMemoryPromptly();
     Platform::Font::RequireAll();
     Content::Register(runtime);
 }

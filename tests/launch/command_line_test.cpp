@@ -55,7 +55,7 @@ TEST_F(CommandLineTest, HelpAndVersionNeedNoDisplay) {
 }
 
 TEST_F(CommandLineTest, EachFailureGetsOneClearLine) {
-    const std::string play = "timeout 60 \"$game\" --scene TeaRoom ";
+    const std::string play = "timeout 60 \"$game\" ";
     const std::string copy = "rm -rf assets && cp -r \"$game\" \"$assets\" . && game=./sanqo && ";
     const std::vector<std::pair<std::string, std::string>> failures{
         {play + "--fast", "--fast"},
@@ -84,11 +84,10 @@ TEST_F(CommandLineTest, EachFailureGetsOneClearLine) {
 }
 
 TEST_F(CommandLineTest, RunsWithoutSoundUntilSigtermAndSavesInTheDataHome) {
-    const Outcome outcome =
-        Run("timeout --preserve-status --kill-after 60 3 \"$game\" --size 320x240 --scene TeaRoom");
+    const Outcome outcome = Run("timeout --preserve-status --kill-after 60 3 \"$game\" --size 320x240");
     EXPECT_EQ(outcome.status, 0);
     EXPECT_THAT(outcome.errors, testing::Not(HasSubstr("error")));
-    EXPECT_TRUE(exists(folder.Path() / "data/sanqo"));
+    EXPECT_TRUE(exists(folder.Path() / "data/sanqo/preferences.json"));
 }
 
 }  // namespace

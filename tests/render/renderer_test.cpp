@@ -1,6 +1,7 @@
 #include <SDL_image.h>
 
 #include <atomic>
+#include <future>
 #include <set>
 
 #include "content/modelling/shape.h"
@@ -195,7 +196,21 @@ TEST_F(RendererTest, RunsARecipeOnceForEachRevisionAndFreesItsCopy) {
     texture.reset();
     object.Destroy();
     Step();
+    Draw();
     EXPECT_EQ(Draw().residentRecipes, residentAtFirst);
+}
+
+TEST_F(RendererTest, FramesGoOnWhileAHiddenSceneIsBuilt) {
+    std::promise<void> curtainSeen;
+    const auto slowTile = [wait = curtainSeen.get_future().share()]() -> MeshData {
+        const bool seen = wait.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+        return seen ? Content::Plane({2, 2}) : Content::Shape();
+    };
+    Add(std::make_shared<Mesh>(Mesh{"slow", slowTile}), Flat(0xFFFFFF));
+    Draw({.sceneHidden = true});
+    curtainSeen.set_value();
+    Draw();
+    EXPECT_THAT(Seen({}), IsColor(0xFFFFFF));
 }
 
 TEST_F(RendererTest, RendersEachSideOfACubeMapAndSavesIt) {

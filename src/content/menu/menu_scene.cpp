@@ -79,7 +79,12 @@ void BuildMenuScene(SceneObject& root) {
     auto& stage = manager.Object().Add<MenuStage>();
     SceneObject& canvas = ScreenCanvas(0).Named("Menu").AddTo(root);
     Backdrop(BACKDROP_DARKNESS).With<CanvasGroup>().Into(stage.backdrop).AddTo(canvas);
-    Picture(nullptr, INK).With<CanvasGroup>().Into(stage.curtain).Named("Curtain").AddTo(canvas);
+    Picture(nullptr, INK)
+        .With<SceneCover>()
+        .With<CanvasGroup>()
+        .Into(stage.curtain)
+        .Named("Curtain")
+        .AddTo(canvas);
     Intro().TogglesOn("Fade", manager.LoadingAnimator, INTRO_ENTRANCE).AddTo(canvas);
 
     const Menu menu{manager,

@@ -1,5 +1,7 @@
 #include "platform/host/system.h"
 
+#include <malloc.h>
+
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
@@ -31,6 +33,14 @@ std::filesystem::path UserDataFolder(std::string_view appName) {
 
 std::filesystem::path ExecutableFolder() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
+
+void ReturnFreedMemoryPromptly() {
+#ifdef __GLIBC__
+    constexpr int LARGE_BLOCK = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
+    mallopt(M_TRIM_THRESHOLD, 2 * LARGE_BLOCK);
+#endif
 }
 
 void CatchEndSignals() {

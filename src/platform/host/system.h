@@ -15,6 +15,10 @@ std::filesystem::path UserDataFolder(std::string_view appName);
 
 std::filesystem::path ExecutableFolder();
 
+// Building a scene takes many large, short-lived blocks on many threads. Left alone, the C library would keep
+// each thread's share for good.
+void ReturnFreedMemoryPromptly();
+
 // From now on SIGTERM and SIGINT only ask the process to end, so that it can save and leave in good order.
 void CatchEndSignals();
 bool IsAskedToEnd();

@@ -27,7 +27,8 @@ struct DrawList2D {
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<Batch> batches;
-    float sceneBlur = 0;  // How far the scene behind is out of focus, 0 to 1.
+    float sceneBlur = 0;       // How far the scene behind is out of focus, 0 to 1.
+    bool sceneHidden = false;  // Nothing of it shows, so it need be neither drawn nor waited for.
 };
 
 }  // namespace Platform

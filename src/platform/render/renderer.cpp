@@ -39,18 +39,16 @@ public:
         device.stats = {};
         Gles::Shot shot{DrawList3D(root), viewpoint, size};
         Request(shot.list);
-        // Most of a board stands still most of the time, and there the last picture serves again.
-        const Base::Rect area =
-            !lastShot || cache.HasRequests() ? shot.Whole() : ChangedArea(*lastShot, shot, cache);
-        for (const DrawList2D::Batch& batch : overlay.batches) cache.Request(batch.texture);
-        cache.RunRequested();
-        DrawScene(std::move(shot), area);
-
-        if (overlay.sceneBlur < 1) picture.CopyToWindow();
-        if (overlay.sceneBlur > 0) blurPass.Draw(picture, overlay.sceneBlur);
+        if (overlay.sceneHidden) {
+            Gles::BindWindow(size);
+            glClear(GL_COLOR_BUFFER_BIT);
+        } else {
+            UpdatePicture(std::move(shot));
+            if (overlay.sceneBlur < 1) picture.CopyToWindow();
+            if (overlay.sceneBlur > 0) blurPass.Draw(picture, overlay.sceneBlur);
+        }
         flatPass.Draw(overlay, size);
 
-        cache.DropOrphans();
         device.stats.residentRecipes = cache.Size();
         return device.stats;
     }
@@ -58,8 +56,7 @@ public:
     Bitmap Capture(const SceneObject& root, const Viewpoint& viewpoint, glm::ivec2 size) {
         Gles::Shot shot{DrawList3D(root), viewpoint, size};
         Request(shot.list);
-        cache.RunRequested();
-        DrawScene(std::move(shot), {{0, 0}, size});
+        UpdatePicture(std::move(shot));
         picture.Bind();
         return ReadPixels(size);
     }
@@ -68,14 +65,19 @@ private:
     void Request(const DrawList3D& list) {
         for (const auto* items : {&list.meshes, &list.sprites}) {
             for (const DrawList3D::Item& item : *items) {
-                cache.Request(item.mesh);
-                cache.Request(item.material.texture);
+                cache.Request(item.mesh, sceneJobs);
+                cache.Request(item.material.texture, sceneJobs);
             }
         }
+        // What is new is drawn whole, and letting go of the last shot lets the old make room for it.
+        if (!sceneJobs.IsEmpty()) lastShot.reset();
+        cache.DropOrphans();
     }
 
-    // Brings that area of `picture` up to date.
-    void DrawScene(Gles::Shot shot, const Base::Rect& area) {
+    // Most of a board stands still most of the time, and there the last picture serves again.
+    void UpdatePicture(Gles::Shot shot) {
+        sceneJobs.Finish();
+        const Base::Rect area = lastShot ? ChangedArea(*lastShot, shot, cache) : shot.Whole();
         if (!IsEmpty(area)) {
             samples.Resize(shot.size);
             picture.Resize(shot.size);
@@ -89,6 +91,7 @@ private:
 
     Gles::Device device;
     Gles::RecipeCache cache{device};
+    Gles::Jobs sceneJobs;
     Gles::ScenePass scenePass{device, cache};
     Gles::BlurPass blurPass{device};
     Gles::FlatPass flatPass{device, cache};

@@ -39,6 +39,10 @@ void Adaptive::Prepare(glm::vec2 parentSize) {
     if (std::exchange(adaptedTo, parentSize) != parentSize && adapt) adapt(parentSize);
 }
 
+void SceneCover::Paint(Painter& painter) {
+    painter.CoverScene();
+}
+
 void SceneBlur::Paint(Painter& painter) {
     painter.BlurScene(amount);
 }

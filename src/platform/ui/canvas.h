@@ -60,6 +60,13 @@ private:
     glm::vec2 adaptedTo{0};
 };
 
+// For a rectangle that fills the screen. While it is opaque, the scene is got ready behind it without holding
+// up the frames.
+class SceneCover : public Widget {
+public:
+    void Paint(Painter& painter) override;
+};
+
 // Puts the scene behind the interface out of focus, as far as its rectangle is opaque.
 class SceneBlur : public Widget {
 public:

@@ -96,6 +96,7 @@ void Interface::Draw(DrawList2D& list) {
     list.indices.clear();
     list.batches.clear();
     list.sceneBlur = 0;
+    list.sceneHidden = false;
 
     atlas->BeginFrame();
     Painter painter(list, *atlas);

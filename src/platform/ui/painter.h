@@ -30,6 +30,7 @@ public:
     Region RegionOf(const SpriteRef& sprite, const Base::Rect& area);
 
     void BlurScene(float amount);
+    void CoverScene() { list.sceneHidden |= placement.tint.a >= 1; }
 
 private:
     DrawList2D& list;

@@ -17,7 +17,6 @@ FlatPass::FlatPass(Device& device, RecipeCache& cache)
                                                   },
                                               .mipmaps = false})) {
     using Corner = DrawList2D::Vertex;
-    cache.Request(white);
     glBindVertexArray(layout);
     glBindBuffer(GL_ARRAY_BUFFER, vertices);
     SetAttribute<Corner>(0, 2, offsetof(Corner, position));
@@ -26,6 +25,11 @@ FlatPass::FlatPass(Device& device, RecipeCache& cache)
 }
 
 void FlatPass::Draw(const DrawList2D& list, glm::ivec2 size) {
+    Jobs jobs;
+    for (const DrawList2D::Batch& batch : list.batches)
+        cache.Request(batch.texture ? batch.texture : white, jobs);
+    jobs.Finish();
+
     program.Use();
     program.Set("u_screenSize", glm::vec2(size));
     glBindVertexArray(layout);

@@ -15,7 +15,7 @@ public:
 
 private:
     Device& device;
-    const RecipeCache& cache;
+    RecipeCache& cache;
     Program program;
     TextureRef white;
     VertexArray layout;

@@ -2,11 +2,7 @@
 
 #include <GLES2/gl2ext.h>
 
-#include <future>
-
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
+#include <utility>
 
 namespace Platform::Gles {
 namespace {
@@ -58,42 +54,34 @@ void UploadTexture(const Bitmap& bitmap, const Texture& recipe, float anisotropy
 
 }  // namespace
 
-RecipeCache::RecipeCache(const Device& device) : device(device) {
-#ifdef __GLIBC__
-    // Recipes make big, short-lived buffers on many threads. Left to itself, glibc soon serves those from
-    // each thread's own heap and keeps them there, a hundred megabytes in all; a fixed threshold gives them
-    // back.
-    constexpr int BIG_BUFFER = 1 << 20;
-    mallopt(M_MMAP_THRESHOLD, BIG_BUFFER);
-#endif
+void Jobs::Start(std::function<Upload()> job) {
+    running.push_back(std::async(std::launch::async, std::move(job)));
 }
 
-void RecipeCache::Request(const MeshRef& mesh) {
+void Jobs::Finish() {
+    for (std::future<Upload>& job : std::exchange(running, {})) job.get()();
+}
+
+void RecipeCache::Request(const MeshRef& mesh, Jobs& jobs) {
     if (meshes.contains(mesh)) return;
-    jobs.emplace_back([mesh, &copy = meshes[mesh]]() -> Upload {
-        return [data = mesh->build(), &copy] { UploadMesh(data, copy); };
+    // The job holds the recipe to the end, which keeps the copy from being dropped under it.
+    jobs.Start([mesh, &copy = meshes[mesh]]() -> Jobs::Upload {
+        return [mesh, data = mesh->build(), &copy] { UploadMesh(data, copy); };
     });
 }
 
-void RecipeCache::Request(const TextureRef& texture) {
+void RecipeCache::Request(const TextureRef& texture, Jobs& jobs) {
     if (!texture) return;
     const auto found = textures.find(texture);
     if (found != textures.end() && found->second.revision == texture->revision) return;
 
     textures[texture].revision = texture->revision;
-    jobs.emplace_back([this, texture]() -> Upload {
+    jobs.Start([this, texture]() -> Jobs::Upload {
         return [this, texture, bitmap = Premultiplied(texture->paint())] {
             Bind(texture);
             UploadTexture(bitmap, *texture, device.anisotropy);
         };
     });
-}
-
-void RecipeCache::RunRequested() {
-    std::vector<std::future<Upload>> running;
-    for (Job& job : std::exchange(jobs, {}))
-        running.push_back(std::async(std::launch::async, std::move(job)));
-    for (std::future<Upload>& result : running) result.get()();
 }
 
 void RecipeCache::DropOrphans() {

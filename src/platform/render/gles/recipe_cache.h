@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <vector>
@@ -21,18 +22,30 @@ struct GpuMesh {
     glm::vec3 halfSize{0};
 };
 
+// Recipes under way, each on a thread of its own. Destroying this waits for them.
+class Jobs {
+public:
+    // A job runs anywhere, and returns the part of the work that needs the context.
+    using Upload = std::function<void()>;
+
+    void Start(std::function<Upload()> job);
+    bool IsEmpty() const { return running.empty(); }
+    // Waits for them all and uploads what they made.
+    void Finish();
+
+private:
+    std::vector<std::future<Upload>> running;
+};
+
 class RecipeCache {
 public:
-    explicit RecipeCache(const Device& device);
+    explicit RecipeCache(const Device& device) : device(device) {}
 
-    // Notes a recipe that has no up-to-date copy yet. An absent texture is ignored.
-    void Request(const MeshRef& mesh);
-    void Request(const TextureRef& texture);
-    bool HasRequests() const { return !jobs.empty(); }
-    // Runs the noted recipes, each on a thread of its own, and uploads what they made.
-    void RunRequested();
+    // Starts a recipe that has no up-to-date copy yet. An absent texture is ignored.
+    void Request(const MeshRef& mesh, Jobs& jobs);
+    void Request(const TextureRef& texture, Jobs& jobs);
 
-    // Only for what was requested and run.
+    // Only for what was requested, once its job is finished.
     const GpuMesh& Get(const MeshRef& mesh) const { return meshes.at(mesh); }
     void Bind(const TextureRef& texture) const { glBindTexture(GL_TEXTURE_2D, textures.at(texture).object); }
 
@@ -45,10 +58,6 @@ private:
         std::uint32_t revision = 0;
     };
 
-    // A job runs anywhere, and returns the part of the work that needs the context.
-    using Upload = std::function<void()>;
-    using Job = std::function<Upload()>;
-
     // The weak key pins the recipe's identity, so a new recipe is never taken for one that has gone.
     template <class Recipe, class Copy>
     using Copies = std::map<std::weak_ptr<const Recipe>, Copy, std::owner_less<>>;
@@ -56,7 +65,6 @@ private:
     const Device& device;
     Copies<Mesh, GpuMesh> meshes;
     Copies<Texture, GpuTexture> textures;
-    std::vector<Job> jobs;
 };
 
 }  // namespace Platform::Gles
