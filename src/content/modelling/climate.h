@@ -37,7 +37,10 @@ struct Climate {
     glm::vec3 HorizonTowards(glm::vec3 direction) const;
 };
 
-// The direction of that compass bearing (0 is +z, 90 is +x) and that height, in degrees.
+// Compass bearings, in degrees. North is +z, ahead of Red, and east is +x.
+inline constexpr float NORTH = 0, EAST = 90, SOUTH = 180, WEST = 270;
+
+// The direction of that bearing, so many degrees above the horizon.
 glm::vec3 Bearing(float azimuth, float elevation = 0);
 
 }  // namespace Content

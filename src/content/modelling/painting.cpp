@@ -33,7 +33,8 @@ const auto SRGB_BYTES = [] {
 
 // The nearest of `steps` even steps up to 1; the first for a value that is not a number.
 int Quantize(float value, float steps) {
-    return static_cast<int>(std::min(std::max(0.0f, value), 1.0f) * steps + 0.5f);
+    const int halfSteps = static_cast<int>(std::min(std::max(0.0f, value), 1.0f) * steps * 2);
+    return (halfSteps + 1) / 2;
 }
 
 }  // namespace

@@ -45,6 +45,12 @@ Props& Props::Transform(const glm::mat4& matrix) {
     return *this;
 }
 
+Props Together(std::initializer_list<Props> things) {
+    Props all;
+    for (const Props& thing : things) all.Add(thing);
+    return all;
+}
+
 Props Around(int count, const Props& props) {
     Props circle;
     for (int i = 0; i < count; ++i) circle.Add(Props(props).Turn({0, 360.0f * i / count, 0}));

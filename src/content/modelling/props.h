@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <vector>
 
 #include "content/modelling/climate.h"
@@ -52,6 +53,8 @@ private:
 
     std::array<Shape, FINISHES.size()> shapes;
 };
+
+Props Together(std::initializer_list<Props> things);
 
 // `count` copies, each turned further about y, that make a full circle.
 Props Around(int count, const Props& props);

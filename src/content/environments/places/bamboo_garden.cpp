@@ -137,8 +137,10 @@ Props Grove(Random& random) {
     const auto clump = [&] {
         return Strew(random, {5, {0.12f, 0.5f}, Level(0)}, [&] { return Bamboo(random, 5); });
     };
-    return Strew(random, {18, {3.9f, 5.4f}, Banks, clear}, clump)
-        .Add(Strew(random, {110, {5.5f, 13}, Banks, clear}, [&] { return Bamboo(random, 2); }));
+    return Together({
+        Strew(random, {18, {3.9f, 5.4f}, Banks, clear}, clump),
+        Strew(random, {110, {5.5f, 13}, Banks, clear}, [&] { return Bamboo(random, 2); }),
+    });
 }
 
 Props Undergrowth(Random& random) {
@@ -147,40 +149,45 @@ Props Undergrowth(Random& random) {
     };
     const auto grass = [&] { return GrassTuft(random, 0.36f, Rgb(0x6E9640)); };
     const auto onPath = [](glm::vec2 at) { return FromPath(at) < 0.75f; };
-    return Strew(random, {18, {2.9f, 5.2f}, Banks, IsTaken}, rock)
-        .Add(Strew(random, {18, {2.5f, 3.9f}, Banks, onPath}, [&] { return Fern(random); }))
-        .Add(Strew(random, {44, {2.4f, 5.8f}, Banks, onPath}, grass))
-        .Add(Strew(random, {130, {1.2f, 3.0f}, Level(GROUND)}, [&] { return FallenLeaf(random); }))
-        .Add(Fern(random).At({-1.95f, GROUND, 1.45f}))
-        .Add(grass().At({2.0f, GROUND, 1.5f}));
+    return Together({
+        Strew(random, {18, {2.9f, 5.2f}, Banks, IsTaken}, rock),
+        Strew(random, {18, {2.5f, 3.9f}, Banks, onPath}, [&] { return Fern(random); }),
+        Strew(random, {44, {2.4f, 5.8f}, Banks, onPath}, grass),
+        Strew(random, {130, {1.2f, 3.0f}, Level(GROUND)}, [&] { return FallenLeaf(random); }),
+        Fern(random).At({-1.95f, GROUND, 1.45f}),
+        grass().At({2.0f, GROUND, 1.5f}),
+    });
 }
 
 Props OnTheTable(Random& random) {
-    return Teapot(CELADON)
-        .At({-0.82f, 0, 0.3f}, 32)
-        .Add(CupOfTea(CELADON).At({-0.75f, 0, 0.03f}))
-        .Add(CupOfTea(CELADON).At({-0.85f, 0, -0.14f}))
-        .Add(OpenFan().At({0.72f, 0, 0.14f}, 62))
-        .Add(FallenLeaf(random).At({0.8f, 0, -0.22f}, 30))
-        .Add(FallenLeaf(random).At({0.75f, 0, -0.4f}, 160))
-        .Add(FallenLeaf(random).At({-0.3f, 0, 0.86f}, 70))
-        .Add(FallenLeaf(random).At({-0.75f, 0, -0.5f}, 15))
-        .Add(FallenLeaf(random).At({0.25f, 0, -0.87f}, 260))
-        .Move({0, TABLE_Y, 0});
+    return Together({
+        Teapot(CELADON).At({-0.82f, TABLE_Y, 0.3f}, 32),
+        CupOfTea(CELADON).At({-0.75f, TABLE_Y, 0.03f}),
+        CupOfTea(CELADON).At({-0.85f, TABLE_Y, -0.14f}),
+        OpenFan().At({0.72f, TABLE_Y, 0.14f}, 62),
+        FallenLeaf(random).At({0.8f, TABLE_Y, -0.22f}, 30),
+        FallenLeaf(random).At({0.75f, TABLE_Y, -0.4f}, 160),
+        FallenLeaf(random).At({-0.3f, TABLE_Y, 0.86f}, 70),
+        FallenLeaf(random).At({-0.75f, TABLE_Y, -0.5f}, 15),
+        FallenLeaf(random).At({0.25f, TABLE_Y, -0.87f}, 260),
+    });
+}
+
+Props Stonework() {
+    return Together({
+        RoundStoneTable(TABLE_RADIUS, GROUND, STONE),
+        Around(2, DrumStool(Finish::Stone, STONE).At({0, GROUND, 1.55f})),
+        StoneLantern(STONE).At(NORTH_LANTERN, 20),
+        StoneLantern(STONE).At(SOUTH_LANTERN, 50),
+        Coping(2 * WALL_HALF_LENGTH).Move({0, WALL_TOP, WALL_Z + 0.1f}),
+        {Finish::Stone, MoonFrame(GATE_RADIUS - 0.02f, 0.13f, 0.3f).Move(GATE).Paint(Rgb(0x7E868A))},
+    });
 }
 
 Props Garden() {
     Random random(21);
-    Props garden = RoundStoneTable(TABLE_RADIUS, GROUND, STONE);
-    garden.Add(OnTheTable(random));
-    garden.Add(Around(2, DrumStool(Finish::Stone, STONE).At({0, GROUND, 1.55f})));
-    garden.Add(StoneLantern(STONE).At(NORTH_LANTERN, 20)).Add(StoneLantern(STONE).At(SOUTH_LANTERN, 50));
-    garden.Add(Coping(2 * WALL_HALF_LENGTH).Move({0, WALL_TOP, WALL_Z + 0.1f}));
-    garden.Add(Finish::Stone, MoonFrame(GATE_RADIUS - 0.02f, 0.13f, 0.3f).Move(GATE).Paint(Rgb(0x7E868A)));
-    garden.Add(Canopy());
-    garden.Add(Grove(random));
-    garden.Add(Sunbeams(random));
-    return garden.Add(Undergrowth(random));
+    return Together(
+        {Stonework(), OnTheTable(random), Canopy(), Grove(random), Sunbeams(random), Undergrowth(random)});
 }
 
 }  // namespace

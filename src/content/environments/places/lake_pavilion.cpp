@@ -11,9 +11,10 @@ using Base::Random;
 using Base::Rgb;
 
 constexpr float DECK_Y = -0.62f, WATER = -0.92f, EAVES = 2.85f;
-constexpr glm::vec2 TABLE{0.94f, 0.84f}, DECK{1.24f, 2.65f};
+constexpr glm::vec2 TABLE{0.94f, 0.84f}, DECK{1.24f, 2.65f};  // Half their sizes.
+constexpr glm::vec2 POSTS{DECK.x - 0.08f, DECK.y - 0.08f};
 constexpr float WALK_HALF_WIDTH = 0.6f, WALK_END = -11;  // The boardwalk runs south, to an island.
-constexpr Base::Color LACQUER = Rgb(0x8E3428), SILK = Rgb(0xFF5A26);
+constexpr Base::Color LACQUER = Rgb(0x8E3428), ROSEWOOD = Rgb(0x5A2620), SILK = Rgb(0xFF5A26);
 
 Climate Dusk() {
     return {.toSun = Bearing(-27, 4.2f),
@@ -53,7 +54,7 @@ Coat Water(glm::vec3 position, glm::vec2) {
     // Further out the ripples are drawn larger and flatter, so that they stay wider than a texel.
     const glm::vec2 seen = at / distance * (5 + 5.5f * std::log(distance));
     const float ripples = Noise(seen * 0.9f) + 0.3f * Noise(seen * 2.6f);
-    const float rings = Noise({38 / std::sqrt(distance) * 2.5f + ripples * 3, ripples * 2});
+    const float rings = Noise({95 / std::sqrt(distance) + ripples * 3, ripples * 2});
     const float lapping = Noise({Inset(at, DECK) * 22 + ripples * 5, ripples}) * Ramp(3.6f, 1.6f, distance);
     return {DEPTHS, ripples * 0.0065f + rings * 0.0008f * std::min(distance, 12.0f) + lapping * 0.007f};
 }
@@ -64,46 +65,57 @@ Props Boardwalk() {
     return Around(2, rail).Move({0, DECK_Y, WALK_END + LENGTH / 2});
 }
 
-Props OurPavilion() {
-    constexpr float RAIL = 0.27f;
-    const glm::vec2 posts = DECK - 0.08f;
-    Props pavilion = AtCorners({posts.x, DECK_Y, posts.y}, Column(EAVES - DECK_Y, LACQUER));
-    pavilion.Add(Around(2, LatticeRailing(2 * posts.y, 6, RAIL, LACQUER).At({posts.x, DECK_Y, 0}, 90)));
-    pavilion.Add(LatticeRailing(2 * posts.x, 3, RAIL, LACQUER).At({0, DECK_Y, posts.y}));
-    for (const float side : {-1.0f, 1.0f})
-        pavilion.Add(LatticeRailing(posts.x - WALK_HALF_WIDTH, 1, RAIL, LACQUER)
-                         .At({side * (posts.x + WALK_HALF_WIDTH) / 2, DECK_Y, -posts.y}));
-    pavilion.Add(Finish::Stone,
-                 Moulding(DECK, {{0, WATER - DECK_Y}, {0, -0.08f}, {0.05f, -0.07f}, {0.05f, 0}, {0, 0}}, 10)
-                     .Move({0, DECK_Y, 0})
-                     .Paint(Rgb(0x8F8A86)));
+Props Railings() {
+    constexpr float HEIGHT = 0.27f;
+    const auto besideTheWay = [](float side) {
+        return LatticeRailing(POSTS.x - WALK_HALF_WIDTH, 1, HEIGHT, LACQUER)
+            .At({side * (POSTS.x + WALK_HALF_WIDTH) / 2, DECK_Y, -POSTS.y});
+    };
+    return Together({
+        Around(2, LatticeRailing(2 * POSTS.y, 6, HEIGHT, LACQUER).At({POSTS.x, DECK_Y, 0}, 90)),
+        LatticeRailing(2 * POSTS.x, 3, HEIGHT, LACQUER).At({0, DECK_Y, POSTS.y}),
+        besideTheWay(-1),
+        besideTheWay(1),
+    });
+}
 
-    // The roof and its fretwork are seen only on a tall screen, and from below.
+// Seen only on a tall screen, and from below: eaves, a beam with fretwork under it, and rafters.
+Props Ceiling() {
     const auto fretwork = [](float halfLength, float distance) {
         return Around(2, Lattice({2 * halfLength, 0.34f}, 0.42f, 0.022f).Move({0, EAVES - 0.46f, distance}));
     };
-    pavilion.Add(Finish::Matt,
-                 fretwork(posts.x, posts.y).Add(fretwork(posts.y, posts.x).Turn({0, 90, 0})).Paint(LACQUER));
-    pavilion.Add(
-        Finish::Timber,
-        Moulding(posts,
-                 {{0.9f, 0.35f}, {0.08f, 0.3f}, {0.08f, 0}, {-0.08f, 0}, {-0.08f, 0.3f}, {-posts.x, 0.9f}}, 6)
-            .Flip()
-            .Move({0, EAVES - 0.1f, 0})
-            .Paint(LACQUER));
-    pavilion.Add(AtCorners({posts.x + 0.5f, 1.25f, posts.y + 0.1f}, HangingLantern(SILK, EAVES - 1, 1.5f)));
-    return pavilion.Add(Lamp{{0.3f, 2.0f, -0.3f}, {3.6f, 2.3f, 1.1f}, 0.25f});
+    const std::vector<glm::vec2> section{{0.9f, 0.25f},   {0.08f, 0.2f},  {0.08f, -0.1f},
+                                         {-0.08f, -0.1f}, {-0.08f, 0.2f}, {-POSTS.x, 0.8f}};
+    return Props(Finish::Timber, Moulding(POSTS, section, 6).Flip().Move({0, EAVES, 0}).Paint(LACQUER))
+        .Add(Finish::Matt, fretwork(POSTS.x, POSTS.y).Paint(LACQUER))
+        .Add(Finish::Matt, fretwork(POSTS.y, POSTS.x).Turn({0, 90, 0}).Paint(LACQUER))
+        .Add(Lamp{.position = {0.3f, 2.0f, -0.3f}, .color = {3.6f, 2.3f, 1.1f}, .radius = 0.25f});
+}
+
+Props OurPavilion() {
+    const std::vector<glm::vec2> quay{{0, WATER - DECK_Y}, {0, -0.08f}, {0.05f, -0.07f}, {0.05f, 0}, {0, 0}};
+    Props stool = DrumStool(Finish::Timber, ROSEWOOD);
+    stool.Add(Cushion(Rgb(0x34525A)).Scale(0.58f).Move({0, STOOL_HEIGHT, 0}));
+    return Together({
+        {Finish::Stone, Moulding(DECK, quay, 10).Move({0, DECK_Y, 0}).Paint(Rgb(0x8F8A86))},
+        AtCorners({POSTS.x, DECK_Y, POSTS.y}, Column(EAVES - DECK_Y, LACQUER)),
+        Railings(),
+        Ceiling(),
+        AtCorners({POSTS.x + 0.5f, 1.25f, POSTS.y + 0.1f}, HangingLantern(SILK, EAVES - 1, 1.5f)),
+        WoodenTable(TABLE, DECK_Y, ROSEWOOD),
+        Around(2, stool.At({0, DECK_Y, 1.45f})),
+    });
 }
 
 Props OnTheTable() {
-    return DishOfFruit(COBALT, Rgb(0xF07E1E))
-        .At({-0.78f, 0, 0.44f})
-        .Add(CupOfTea(PORCELAIN).At({-0.74f, 0, -0.2f}))
-        .Add(FloatingLantern().Scale(0.62f).At({-0.77f, 0.004f, 0.1f}))
-        .Add(Teapot(PORCELAIN).Scale(0.9f).At({0.79f, 0, 0.42f}, 148))
-        .Add(CupOfTea(PORCELAIN).At({0.75f, 0, 0.14f}))
-        .Add(FloatingLantern().Scale(0.62f).At({0.77f, 0.004f, -0.2f}))
-        .Move({0, TABLE_Y, 0});
+    return Together({
+        DishOfFruit(COBALT, Rgb(0xF07E1E)).At({-0.78f, TABLE_Y, 0.44f}),
+        FloatingLantern().Scale(0.62f).At({-0.77f, TABLE_Y + 0.004f, 0.1f}),
+        CupOfTea(PORCELAIN).At({-0.74f, TABLE_Y, -0.2f}),
+        Teapot(PORCELAIN).Scale(0.9f).At({0.79f, TABLE_Y, 0.42f}, 148),
+        CupOfTea(PORCELAIN).At({0.75f, TABLE_Y, 0.14f}),
+        FloatingLantern().Scale(0.62f).At({0.77f, TABLE_Y + 0.004f, -0.2f}),
+    });
 }
 
 bool IsBuiltOver(glm::vec2 at) {
@@ -113,16 +125,16 @@ bool IsBuiltOver(glm::vec2 at) {
 // What a player sees over the railing on either hand.
 Props LotusByTheRailing(Random& random) {
     constexpr int VEINS = 13;
-    return LotusLeaf(random, 0.25f, 0.14f, VEINS)
-        .At({1.74f, 0, 0.22f})
-        .Add(LotusLeaf(random, 0.17f, 0.02f, VEINS).At({2.12f, 0, 1.05f}))
-        .Add(LotusLeaf(random, 0.22f, 0.03f, VEINS).At({1.75f, 0, 1.62f}))
-        .Add(LotusLeaf(random, 0.2f, 0.02f, VEINS).At({-1.85f, 0, 1.65f}))
-        .Add(LotusLeaf(random, 0.24f, 0.1f, VEINS).At({-1.78f, 0, 0.55f}))
-        .Add(LotusLeaf(random, 0.16f, 0.02f, VEINS).At({-2.05f, 0, 0.95f}))
-        .Add(LotusFlower(0.3f).At({-1.62f, 0, 0.7f}))
-        .Add(FloatingLantern().At({1.8f, 0.005f, 0.8f}))
-        .Move({0, WATER, 0});
+    return Together({
+        LotusLeaf(random, 0.25f, 0.14f, VEINS).At({1.74f, WATER, 0.22f}),
+        LotusLeaf(random, 0.17f, 0.02f, VEINS).At({2.12f, WATER, 1.05f}),
+        LotusLeaf(random, 0.22f, 0.03f, VEINS).At({1.75f, WATER, 1.62f}),
+        LotusLeaf(random, 0.2f, 0.02f, VEINS).At({-1.85f, WATER, 1.65f}),
+        LotusLeaf(random, 0.24f, 0.1f, VEINS).At({-1.78f, WATER, 0.55f}),
+        LotusLeaf(random, 0.16f, 0.02f, VEINS).At({-2.05f, WATER, 0.95f}),
+        LotusFlower(0.3f).At({-1.62f, WATER, 0.7f}),
+        FloatingLantern().At({1.8f, WATER + 0.005f, 0.8f}),
+    });
 }
 
 Props LotusBeds(Random& random) {
@@ -135,50 +147,58 @@ Props LotusBeds(Random& random) {
         const float height = random.Chance(0.35f) ? random.Range(0.1f, 0.3f) : random.Range(0.01f, 0.03f);
         return LotusLeaf(random, radius, height, 4);
     };
-    Props beds = Around(2, LotusByTheRailing(random));
-    beds.Add(Strew(random, {290, {2.3f, 6}, Level(WATER), openWater}, leaf));
-    beds.Add(Strew(random, {30, {2.6f, 6}, Level(WATER), openWater},
-                   [&] { return LotusFlower(random.Range(0.25f, 0.45f)); }));
-    return beds.Add(Strew(random, {14, {4.5f, 10}, Level(WATER), IsBuiltOver}, FloatingLantern));
+    const auto flower = [&] { return LotusFlower(random.Range(0.25f, 0.45f)); };
+    return Together({
+        Around(2, LotusByTheRailing(random)),
+        Strew(random, {290, {2.3f, 6}, Level(WATER), openWater}, leaf),
+        Strew(random, {30, {2.6f, 6}, Level(WATER), openWater}, flower),
+        Strew(random, {14, {4.5f, 10}, Level(WATER), IsBuiltOver}, FloatingLantern),
+    });
+}
+
+glm::vec3 Afloat(float bearing, float distance) {
+    return Bearing(bearing) * distance + glm::vec3(0, WATER, 0);
 }
 
 Props Island(Random& random, glm::vec3 radii) {
     return Boulder(random, radii, Rgb(0x5E5C62), Rgb(0x3E5638));
 }
 
-Props FarShores(Random& random) {
-    const auto afloat = [](float bearing, float distance) {
-        return Bearing(bearing) * distance + glm::vec3(0, WATER, 0);
-    };
-    Props shores = SunDisc(Dusk());
-    shores.Add(ArchBridge(Rgb(0xC9C2BC)).At(afloat(9, 19), 8));
-    shores.Add(Island(random, {4.5f, 1.0f, 4.5f})
-                   .Add(Pagoda(5, ROOF_TILE).Move({0, 0.7f, 0}))
-                   .At(afloat(30, 34), 20));
-    shores.Add(
-        Island(random, {2.6f, 0.4f, 2.6f}).Add(Pavilion(ROOF_TILE).Move({0, 0.2f, 0})).At(afloat(-72, 15)));
-    shores.Add(Island(random, {3.4f, 0.3f, 3.4f})
-                   .Add(Pavilion(ROOF_TILE).Scale(1.2f))
-                   .At({0, WATER, WALK_END - 1.6f}));
-    for (const glm::vec2 place :
-         {glm::vec2(-7, 20), {41, 19}, {-84, 14}, {75, 12}, {98, 15}, {160, 13}, {-158, 13.5f}, {-122, 19}}) {
-        Props islet = Island(random, {1.7f, 0.35f, 1.4f});
-        shores.Add(islet.Add(Willow(random)).At(afloat(place.x, place.y), place.x * 7));
-    }
-    shores.Add(Skyline({42, WATER, 3.0f, 22, Rgb(0x3A3C5E)}, Dusk()));
-    shores.Add(Skyline({60, WATER, 7.0f, 16, Rgb(0x5C5484)}, Dusk()));
-    return shores.Add(Skyline({80, WATER, 11.0f, 12, Rgb(0x8C74A0)}, Dusk()));
+Props Landmarks(Random& random) {
+    const Props pagoda = Pagoda(5, ROOF_TILE).Move({0, 0.7f, 0});
+    return Together({
+        ArchBridge(Rgb(0xC9C2BC)).At(Afloat(9, 19), 8),
+        Island(random, {4.5f, 1.0f, 4.5f}).Add(pagoda).At(Afloat(30, 34), 20),
+        Island(random, {2.6f, 0.4f, 2.6f}).Add(Pavilion(ROOF_TILE).Move({0, 0.2f, 0})).At(Afloat(-72, 15)),
+        Island(random, {3.4f, 0.3f, 3.4f})
+            .Add(Pavilion(ROOF_TILE).Scale(1.2f))
+            .At({0, WATER, WALK_END - 1.6f}),
+    });
+}
+
+Props WillowIslets(Random& random) {
+    const std::vector<glm::vec2> bearingsAndDistances{{-7, 20}, {41, 19},  {-84, 14},     {75, 12},
+                                                      {98, 15}, {160, 13}, {-158, 13.5f}, {-122, 19}};
+    Props islets;
+    for (const glm::vec2 site : bearingsAndDistances)
+        islets.Add(
+            Island(random, {1.7f, 0.35f, 1.4f}).Add(Willow(random)).At(Afloat(site.x, site.y), site.x * 7));
+    return islets;
+}
+
+Props Horizon() {
+    return Together({
+        Skyline({.distance = 42, .foot = WATER, .height = 3, .count = 22, .color = Rgb(0x3A3C5E)}, Dusk()),
+        Skyline({.distance = 60, .foot = WATER, .height = 7, .count = 16, .color = Rgb(0x5C5484)}, Dusk()),
+        Skyline({.distance = 80, .foot = WATER, .height = 11, .count = 12, .color = Rgb(0x8C74A0)}, Dusk()),
+        SunDisc(Dusk()),
+    });
 }
 
 Props Lake() {
     Random random(4);
-    Props lake =
-        OurPavilion().Add(Boardwalk()).Add(WoodenTable(TABLE, DECK_Y, Rgb(0x5A2620))).Add(OnTheTable());
-    lake.Add(Around(2, DrumStool(Finish::Timber, Rgb(0x5A2620))
-                           .Add(Cushion(Rgb(0x34525A)).Scale(0.58f).Move({0, STOOL_HEIGHT, 0}))
-                           .At({0, DECK_Y, 1.45f})));
-    lake.Add(LotusBeds(random));
-    return lake.Add(FarShores(random));
+    return Together({OurPavilion(), OnTheTable(), Boardwalk(), LotusBeds(random), Landmarks(random),
+                     WillowIslets(random), Horizon()});
 }
 
 Sheet BoardwalkPlanks() {

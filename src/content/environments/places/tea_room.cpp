@@ -13,8 +13,7 @@ using Base::Rgb;
 constexpr float FLOOR = -0.65f, CEILING = 3.3f, SILL = -0.05f;
 constexpr float WALL = 3.9f;  // From the table to each wall.
 constexpr float BAY = 2 * WALL / 4;
-constexpr float NORTH = 0, EAST = 90, SOUTH = 180, WEST = 270;
-constexpr glm::vec2 TABLE{1.0f, 0.86f}, CARPET{1.85f, 2.15f};
+constexpr glm::vec2 TABLE{1.0f, 0.86f}, CARPET{1.85f, 2.15f};  // Half their sizes.
 constexpr glm::vec3 MOON_WINDOW{0, 0.92f, WALL};
 constexpr float MOON_RADIUS = 0.88f;
 constexpr Base::Color TIMBER = Rgb(0x5C3B2A), BLOSSOM = Rgb(0xFBD3DA);
@@ -122,16 +121,16 @@ Props Room() {
 
 Props OnTheTable() {
     Random random(12);
-    return Teapot(RED_CLAY)
-        .At({0.82f, 0, 0.42f}, 152)
-        .Add(CupOfTea(CELADON).At({0.76f, 0, 0.15f}))
-        .Add(CupOfTea(CELADON).At({0.865f, 0, 0.02f}))
-        .Add(CupOfTea(CELADON).At({0.76f, 0, -0.12f}))
-        .Add(TeaCaddy(COBALT).At({0.79f, 0, -0.43f}))
-        .Add(IncenseBurner().At({-0.82f, 0, 0.47f}, 20))
-        .Add(StitchedBook(Rgb(0x30486E)).At({-0.82f, 0, 0.15f}, 8))
-        .Add(PlumSprig(random, BLOSSOM).At({-0.76f, 0, -0.55f}, -7))
-        .Move({0, TABLE_Y, 0});
+    return Together({
+        Teapot(RED_CLAY).At({0.82f, TABLE_Y, 0.42f}, 152),
+        CupOfTea(CELADON).At({0.76f, TABLE_Y, 0.15f}),
+        CupOfTea(CELADON).At({0.865f, TABLE_Y, 0.02f}),
+        CupOfTea(CELADON).At({0.76f, TABLE_Y, -0.12f}),
+        TeaCaddy(COBALT).At({0.79f, TABLE_Y, -0.43f}),
+        IncenseBurner().At({-0.82f, TABLE_Y, 0.47f}, 20),
+        StitchedBook(Rgb(0x30486E)).At({-0.82f, TABLE_Y, 0.15f}, 8),
+        PlumSprig(random, BLOSSOM).At({-0.76f, TABLE_Y, -0.55f}, -7),
+    });
 }
 
 Props OnAStand(Props thing) {
@@ -141,19 +140,23 @@ Props OnAStand(Props thing) {
 
 Props UnderTheMoonWindow(Random& random) {
     constexpr float TOP = 0.52f;
-    return Sideboard({2.2f, TOP, 0.45f}, TIMBER)
-        .Add(LiddedJar(COBALT).Scale(0.26f).At({0.9f, TOP, 0}))
-        .Add(StitchedBook(Rgb(0x30486E)).Scale(1.4f).At({-0.8f, TOP, 0}, 80))
-        .Add(OnAStand(Vase(Rgb(0x7FA392)).Scale(0.55f)).At({1.55f, 0, 0}))
-        .Add(OnAStand(Bonsai(random).Scale(0.85f)).At({-1.58f, 0, 0}));
+    return Together({
+        Sideboard({2.2f, TOP, 0.45f}, TIMBER),
+        LiddedJar(COBALT).Scale(0.26f).At({0.9f, TOP, 0}),
+        StitchedBook(Rgb(0x30486E)).Scale(1.4f).At({-0.8f, TOP, 0}, 80),
+        OnAStand(Vase(Rgb(0x7FA392)).Scale(0.55f)).At({1.55f, 0, 0}),
+        OnAStand(Bonsai(random).Scale(0.85f)).At({-1.58f, 0, 0}),
+    });
 }
 
 Props UnderThePainting(Random& random) {
     constexpr float TOP = 0.62f;
-    return Sideboard({2.8f, TOP, 0.45f}, TIMBER)
-        .Add(Vase(PORCELAIN).Scale(0.5f).At({1.15f, TOP, 0}))
-        .Add(PlumBough(random, 2, 0.07f, Rgb(0xE8506A)).Scale(0.85f).At({1.15f, TOP + 0.45f, -0.02f}))
-        .Add(LiddedJar(CELADON).Scale(0.28f).At({-1.1f, TOP, 0}));
+    return Together({
+        Sideboard({2.8f, TOP, 0.45f}, TIMBER),
+        Vase(PORCELAIN).Scale(0.5f).At({1.15f, TOP, 0}),
+        PlumBough(random, 2, 0.07f, Rgb(0xE8506A)).Scale(0.85f).At({1.15f, TOP + 0.45f, -0.02f}),
+        LiddedJar(CELADON).Scale(0.28f).At({-1.1f, TOP, 0}),
+    });
 }
 
 Props Furnishings() {
@@ -161,25 +164,30 @@ Props Furnishings() {
         return things.Move({0, FLOOR, WALL - 0.4f}).Turn({0, wall, 0});
     };
     Random random(3);
-    return against(NORTH, UnderTheMoonWindow(random))
-        .Add(against(EAST,
-                     CurioShelves(TIMBER).At({-0.95f, 0, 0}).Add(CurioShelves(TIMBER).At({0.95f, 0, 0}))))
-        .Add(against(SOUTH, UnderThePainting(random)))
-        .Add(Around(2, Cushion(Rgb(0x7A3028)).At({0, FLOOR, 1.42f})))
-        .Add(AtCorners({2.25f, FLOOR, 3.15f}, FloorLantern(TIMBER)))
-        .Add(AtCorners({3.2f, 1.2f, 2.45f}, HangingLantern(Rgb(0xE8452A), CEILING - 1.2f, 0.7f)));
+    return Together({
+        against(NORTH, UnderTheMoonWindow(random)),
+        against(EAST, CurioShelves(TIMBER).At({-0.95f, 0, 0}).Add(CurioShelves(TIMBER).At({0.95f, 0, 0}))),
+        against(SOUTH, UnderThePainting(random)),
+        Around(2, Cushion(Rgb(0x7A3028)).At({0, FLOOR, 1.42f})),
+        AtCorners({2.25f, FLOOR, 3.15f}, FloorLantern(TIMBER)),
+        AtCorners({3.2f, 1.2f, 2.45f}, HangingLantern(Rgb(0xE8452A), CEILING - 1.2f, 0.7f)),
+    });
 }
 
 Props View() {
     constexpr float VALLEY = -3;
     Random random(8);
-    return PlumBough(random, 3, 0.05f, Rgb(0xF58CA0))
-        .Scale(2)
-        .Turn({0, 0, 62})
-        .Move({1.45f, 0.35f, WALL + 0.7f})
-        .Add(Finish::Luminous, Plane(glm::vec2(2 * SKY_RADIUS)).Move({0, VALLEY, 0}).Paint(Rgb(0xC4CBB8)))
-        .Add(Skyline({26, VALLEY, 5.5f, 38, Rgb(0x2F5F56)}, Afternoon()))
-        .Add(Skyline({50, VALLEY, 12, 34, Rgb(0x5C8492)}, Afternoon()));
+    return Together({
+        PlumBough(random, 3, 0.05f, Rgb(0xF58CA0))
+            .Scale(2)
+            .Turn({0, 0, 62})
+            .Move({1.45f, 0.35f, WALL + 0.7f}),
+        {Finish::Luminous, Plane(glm::vec2(2 * SKY_RADIUS)).Move({0, VALLEY, 0}).Paint(Rgb(0xC4CBB8))},
+        Skyline({.distance = 26, .foot = VALLEY, .height = 5.5f, .count = 38, .color = Rgb(0x2F5F56)},
+                Afternoon()),
+        Skyline({.distance = 50, .foot = VALLEY, .height = 12, .count = 34, .color = Rgb(0x5C8492)},
+                Afternoon()),
+    });
 }
 
 }  // namespace
@@ -219,11 +227,8 @@ Place TeaRoom() {
             },
         .furnish =
             [] {
-                return Room()
-                    .Add(WoodenTable(TABLE, FLOOR, TIMBER))
-                    .Add(OnTheTable())
-                    .Add(Furnishings())
-                    .Add(View());
+                return Together(
+                    {Room(), WoodenTable(TABLE, FLOOR, TIMBER), OnTheTable(), Furnishings(), View()});
             },
     };
 }

@@ -212,4 +212,24 @@ Props ArchBridge(Base::Color stone) {
     return {Finish::Matt, Around(2, flank.Add(Tube(rail, {0.04f, 0.04f}, 4))).Paint(stone)};
 }
 
+Props TempleHall(Base::Color stone, Base::Color tiles) {
+    constexpr int BAYS = 3;
+    constexpr float BAY = 1.7f, WIDTH = BAYS * BAY, STEP = 0.14f, DADO = 0.75f, EAVES = 2.9f;
+    Shape plinth = Box({WIDTH + 1, 2 * STEP + 0.4f, 4}, 0.02f, 8).Move({0, STEP - 0.2f, 1.4f});
+    plinth.Add(Box({BAY, STEP, 0.5f}, 0.02f, 3).Move({0, STEP / 2, -0.8f}));
+    const Shape walls = Box({WIDTH, EAVES + 0.5f, 3}, 0, 3).Move({0, EAVES / 2, 1.9f}).Paint(VERMILION);
+
+    Shape joinery = Wainscot({BAY, DADO}, 4).Tint(Linear(VERMILION));
+    joinery.Add(Lattice({BAY - 0.2f, EAVES - DADO}, 0.42f, 0.028f).Paint(VERMILION).Move({0, DADO, 0}));
+    const Shape paper = Upright(Plane({BAY, EAVES})).Move({0, EAVES / 2, 0.04f}).Paint(Rgb(0xF2C88A));
+    const Props doors = Props(Finish::Timber, joinery).Add(Finish::Luminous, paper);
+
+    Props hall = Roof(4, 5, 2.4f, tiles).Move({0, EAVES + 0.25f, 1.9f});
+    for (int bay = 0; bay < BAYS; ++bay)
+        hall.Add(Props(doors).Move({Middle(bay, BAYS, WIDTH), 2 * STEP, 0.3f}));
+    for (int post = 0; post <= BAYS; ++post)
+        hall.Add(Column(EAVES, VERMILION).Scale(1.2f).Move({BAY * post - WIDTH / 2, 2 * STEP, 0.2f}));
+    return hall.Add(Finish::Stone, plinth.Paint(stone)).Add(Finish::Matt, walls);
+}
+
 }  // namespace Content

@@ -28,5 +28,7 @@ Props Roof(int sides, float radius, float height, Base::Color tiles);
 Props Pavilion(Base::Color tiles);
 Props Pagoda(int storeys, Base::Color tiles);
 Props ArchBridge(Base::Color stone);
+// Its steps face -z, and lamplight shows behind its lattice doors.
+Props TempleHall(Base::Color stone, Base::Color tiles);
 
 }  // namespace Content

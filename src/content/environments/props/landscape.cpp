@@ -6,8 +6,27 @@
 #include "content/environments/props/patterns.h"
 
 namespace Content {
+namespace {
 
 using Platform::Vertex;
+
+// Dark ribs of rock run down between the snowfields; `scale` is the width of one.
+Coat SnowAndRock(glm::vec3 position, float scale) {
+    static const Tones ROCK(0x6C7086, 0x39425C);
+    const glm::vec2 at = Plan(position) / scale;
+    const float ribs = Ridges(at, 4);
+    const float strata = Fractal(at * 7.0f + position.y / scale * 5, 3);
+    return {glm::mix(glm::vec3(0.74f, 0.76f, 0.82f), ROCK.At(strata), Ramp(1.2f, 1.28f, ribs + strata)),
+            ribs * scale * 0.3f};
+}
+
+Coat Clouds(glm::vec3 position, glm::vec2) {
+    const float billows = Fractal(Plan(position) * 0.16f, 4);
+    return {glm::vec3(0.5f), billows * 4,
+            glm::mix(glm::vec3(0.12f, 0.17f, 0.26f), {0.5f, 0.45f, 0.44f}, Ramp(0.25f, 0.75f, billows))};
+}
+
+}  // namespace
 
 Props Strew(Base::Random& random, const Strewing& strewing, const std::function<Props()>& make) {
     constexpr float GOLDEN_ANGLE = 137.508f;  // Leaves no side bare and no side crowded.
@@ -79,6 +98,40 @@ Sheet SkyDome(const Climate& climate) {
             .pattern = [climate](glm::vec3 at, glm::vec2) {
                 return Coat{.glow = climate.Sky(glm::normalize(at))};
             }};
+}
+
+Sheet SnowyPeaks(const Peaks& peaks) {
+    const float distance = peaks.distance, height = peaks.height, foot = peaks.foot;
+    const float depth = distance * 0.3f;
+    const auto lie = [=, tallest = Plan(Bearing(peaks.tallestBearing))](glm::vec2 at) {
+        const glm::vec2 out = glm::normalize(at);
+        const float massif = std::max(Ramp(0.3f, 1.1f, Ridges(out * 2.6f + distance, 2)),
+                                      1.2f - 2.6f * glm::distance(out, tallest));
+        const float flank = 1 - std::abs(glm::length(at) - distance) / depth;
+        return foot - 0.5f +
+               height * flank * (0.05f + massif) * (0.6f + 0.5f * Ridges(at * 11.0f / distance, 2));
+    };
+    const auto pattern = [=](glm::vec3 at, glm::vec2 uv) {
+        const Coat peak = SnowAndRock(at, distance / 13);
+        Coat mist = Clouds(at, uv);
+        mist.relief = peak.relief;
+        return Mix(peak, mist, Ramp(foot + height * 0.35f, foot, at.y));
+    };
+    return {.name = "Peaks",
+            .role = Sheet::Role::Distant,
+            .surface = Ring(distance - depth, distance + depth * 0.2f, lie),
+            .cells = {240, 7},
+            .texels = {3072, 128},
+            .pattern = pattern};
+}
+
+Sheet SeaOfClouds(float level) {
+    return {.name = "Clouds",
+            .role = Sheet::Role::Distant,
+            .surface = Ring(9, SKY_RADIUS, Level(level)),
+            .cells = {32, 10},
+            .texels = {1024, 192},
+            .pattern = Clouds};
 }
 
 }  // namespace Content

@@ -34,6 +34,16 @@ struct Hills {
 };
 Props Skyline(const Hills& hills, const Climate& climate);
 
+// A ring of mountains that rise out of a sea of clouds. One towers over the rest.
+struct Peaks {
+    float distance;
+    float foot;
+    float height;
+    float tallestBearing;
+};
+Sheet SnowyPeaks(const Peaks& peaks);
+Sheet SeaOfClouds(float level);
+
 Props SunDisc(const Climate& climate);
 Sheet SkyDome(const Climate& climate);
 

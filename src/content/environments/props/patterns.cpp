@@ -130,4 +130,12 @@ Coat Snow(glm::vec2 at) {
     return {glm::vec3(0.8f, 0.83f, 0.88f) * (1 + 0.4f * glitter), (drifts - 0.5f) * 0.03f + grains * 0.0005f};
 }
 
+Coat SnowedOn(const Coat& bare, glm::vec2 at, float depth) {
+    const float crumbs = Noise(at * 260.0f) - 0.5f;
+    Coat snow = Snow(at);
+    snow.relief = snow.relief * Ramp(0, 0.5f, depth) + 0.012f * Ramp(-0.05f, 0.3f, depth);
+    const float dusting = Ramp(-0.45f, 0.15f, depth + crumbs * 0.25f);
+    return Mix(bare, snow, std::max(0.16f * dusting * dusting, Ramp(-0.05f, 0.1f, depth + crumbs * 0.08f)));
+}
+
 }  // namespace Content

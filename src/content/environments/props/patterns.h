@@ -60,5 +60,7 @@ Coat CrazyPaving(glm::vec2 at, const Tones& tones);
 Coat Flagstones(glm::vec2 at, glm::vec2 size, const Tones& tones);
 Coat Moss(glm::vec2 at);
 Coat Snow(glm::vec2 at);
+// Snow lies on a surface where `depth` is above 0, and thins out to a dusting beside that.
+Coat SnowedOn(const Coat& bare, glm::vec2 at, float depth);
 
 }  // namespace Content

@@ -108,9 +108,10 @@ Shape BambooSpray(Random& random) {
     const float reach = random.Range(0.3f, 0.6f), age = random.Value();
     Shape spray = Leaf(reach, 0.012f).Tint(GREEN.dark);
     for (int i = 0; i < LEAVES; ++i) {
-        const glm::vec3 heading = glm::vec3(22, (i % 3 - 1) * 38, 0) + Jitter(random, {22, 16, 55});
+        const int whorl = i / 3, finger = i % 3 - 1;
+        const glm::vec3 heading = glm::vec3(22, finger * 38, 0) + Jitter(random, {22, 16, 55});
         Shape leaf = Leaf(random.Range(0.22f, 0.36f), 0.055f).Turn(heading);
-        spray.Add(leaf.Move({0, 0, reach * (0.4f + 0.3f * (i / 3))})
+        spray.Add(leaf.Move({0, 0, reach * (0.4f + 0.3f * whorl)})
                       .Tint(GREEN.At(age * 0.6f + random.Value() * 0.4f)));
     }
     return spray;
@@ -204,6 +205,7 @@ Props PlumSprig(Random& random, Base::Color petals) {
     Props sprig;
     for (const auto& twig : twigs) {
         std::vector<glm::vec3> path;
+        path.reserve(twig.size());
         for (const glm::vec2 joint : twig) path.emplace_back(joint.x, LIFT, joint.y);
         sprig.Add(Finish::Matt, Tube(path, {0.0015f * twig.size(), 0.003f}, 5).Paint(Rgb(0x3A2C26)));
         sprig.Add(Finish::Foliage, Shape(bud).Move(path.back()));
