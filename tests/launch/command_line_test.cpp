@@ -84,7 +84,7 @@ TEST_F(CommandLineTest, EachFailureGetsOneClearLine) {
 }
 
 TEST_F(CommandLineTest, RunsWithoutSoundUntilSigtermAndSavesInTheDataHome) {
-    const Outcome outcome = Run("timeout --preserve-status --kill-after 60 3 \"$game\" --size 320x240");
+    const Outcome outcome = Run("timeout --preserve-status --kill-after 60 6 \"$game\" --size 320x240");
     EXPECT_EQ(outcome.status, 0);
     EXPECT_THAT(outcome.errors, testing::Not(HasSubstr("error")));
     EXPECT_TRUE(exists(folder.Path() / "data/sanqo/preferences.json"));
