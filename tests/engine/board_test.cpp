@@ -18,15 +18,18 @@ TEST(EngineBoard, ShortcutsAgreeWithMakingTheMoveAndLooking) {
         const Board rebuilt = ParseFen(ToFen(board));
         ASSERT_EQ(rebuilt.Hash(), position.Hash());
         ASSERT_EQ(rebuilt.PlacementScore().Opening(), board.PlacementScore().Opening());
+        const MoveList sieved = PseudoLegalMoves(board, CheckSieve(position));
         for (const Move move : PseudoLegalMoves(board, ALL_SQUARES)) {
             Board after = board;
             after.Make(move);
             const bool legal = !after.IsInCheck(us);
-            ASSERT_TRUE(board.IsPseudoLegal(move) && position.IsLegal(move) == legal &&
-                        board.HashAfter(move) == after.Hash() &&
-                        (!legal || position.GivesCheck(move) == after.IsInCheck(Opponent(us))) &&
-                        (!position.IsCapture(move) ||
-                         board.AttackersOf(move.To(), us, board.Occupied()).Has(move.From())))
+            ASSERT_TRUE(
+                board.IsPseudoLegal(move) && position.IsLegal(move) == legal &&
+                board.HashAfter(move) == after.Hash() &&
+                (!legal || position.GivesCheck(move) == after.IsInCheck(Opponent(us))) &&
+                (!legal || !position.GivesCheck(move) || position.IsCapture(move) || sieved.Contains(move)) &&
+                (!position.IsCapture(move) ||
+                 board.AttackersOf(move.To(), us, board.Occupied()).Has(move.From())))
                 << ToFen(board) << ' ' << ToText(move);
         }
     });

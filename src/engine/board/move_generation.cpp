@@ -3,29 +3,51 @@
 namespace Sanqo::Classic {
 namespace {
 
+// `targetsOf(kind, from)` gives the squares that a piece's moves may end on.
 template <Kind KIND>
-void AddMoves(MoveList& moves, const Board& board, Bitboard targets) {
+void AddMoves(MoveList& moves, const Board& board, const auto& targetsOf) {
     const Color us = board.SideToMove();
     const Bitboard occupied = board.Occupied();
     for (const Square from : board.Pieces(us, KIND))
-        for (const Square to : DestinationsOf(us, KIND, from, occupied) & targets) moves.Add({from, to});
+        for (const Square to : DestinationsOf(us, KIND, from, occupied) & targetsOf(KIND, from))
+            moves.Add({from, to});
+}
+
+[[gnu::flatten]] MoveList ListMoves(const Board& board, const auto& targetsOf) {
+    MoveList moves;
+    AddMoves<Horse>(moves, board, targetsOf);
+    AddMoves<Cannon>(moves, board, targetsOf);
+    AddMoves<Rook>(moves, board, targetsOf);
+    AddMoves<Soldier>(moves, board, targetsOf);
+    AddMoves<Elephant>(moves, board, targetsOf);
+    AddMoves<Adviser>(moves, board, targetsOf);
+    AddMoves<General>(moves, board, targetsOf);
+    return moves;
 }
 
 }  // namespace
 
+CheckSieve::CheckSieve(const Position& position) {
+    const Board& board = position.GetBoard();
+    const Color us = board.SideToMove();
+    const Square general = board.GeneralOf(Opponent(us));
+    const LineAttacks lines = LinesFrom(general, board.Occupied());
+    empty = ALL_SQUARES - board.Occupied();
+    sensitive = position.Now().sensitive[Opponent(us)];
+    // Any piece may check by becoming a cannon's screen.
+    byKind.fill(sensitive & lines.direct & empty);
+    byKind[Soldier] |= ATTACKS.soldierOrigins[us][general] & empty;
+    byKind[Horse] |= HorseChecks(general, board.Occupied()) & empty;
+    byKind[Cannon] |= lines.screened & empty;
+    byKind[Rook] |= lines.direct & empty;
+}
+
 MoveList PseudoLegalMoves(const Board& board, Bitboard targets) {
-    MoveList moves;
-    targets = targets - board.Forbidden();
-    AddMoves<Horse>(moves, board, targets);
-    AddMoves<Cannon>(moves, board, targets);
-    AddMoves<Rook>(moves, board, targets);
-    AddMoves<Soldier>(moves, board, targets);
-    if (targets & HALVES[board.SideToMove()]) {
-        AddMoves<Elephant>(moves, board, targets);
-        AddMoves<Adviser>(moves, board, targets);
-        AddMoves<General>(moves, board, targets);
-    }
-    return moves;
+    return ListMoves(board, [allowed = targets - board.Forbidden()](Kind, Square) { return allowed; });
+}
+
+MoveList PseudoLegalMoves(const Board& board, const CheckSieve& sieve) {
+    return ListMoves(board, [&](Kind kind, Square from) { return sieve.Targets(kind, from); });
 }
 
 MoveList LegalMoves(const Position& position) {

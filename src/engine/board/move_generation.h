@@ -27,8 +27,22 @@ private:
     int count = 0;
 };
 
+// A quick first sieve for the quiet moves that give check: all of those pass it, and few others.
+class CheckSieve {
+public:
+    explicit CheckSieve(const Position& position);
+
+    Bitboard Targets(Kind kind, Square from) const { return sensitive.Has(from) ? empty : byKind[kind]; }
+
+private:
+    Bitboard empty, sensitive;
+    std::array<Bitboard, KIND_COUNT> byKind;
+};
+
 // The pseudo-legal moves that end on one of `targets`.
 MoveList PseudoLegalMoves(const Board& board, Bitboard targets);
+// The pseudo-legal quiet moves that pass the sieve.
+MoveList PseudoLegalMoves(const Board& board, const CheckSieve& sieve);
 // A board that is not playable has none.
 MoveList LegalMoves(const Position& position);
 

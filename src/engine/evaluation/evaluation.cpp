@@ -30,7 +30,12 @@ int ForSideToMove(const Board& board, int redLead) {
 }  // namespace
 
 // Inlining the whole survey keeps the sums in registers and folds the kinds and colours into constants.
-[[gnu::flatten]] int Evaluate(const Board& board) {
+// Where the toolchain can, it is compiled twice, and the loader picks the version that the processor can run.
+#if defined(__x86_64__) && defined(__GLIBC__) && !defined(__clang__)
+[[gnu::target_clones("arch=x86-64-v3", "default")]]
+#endif
+[[gnu::flatten]] int
+Evaluate(const Board& board) {
     WeightTally tally;
     SurveyBoard(board, tally);
     const int phase = Phase(board);

@@ -19,7 +19,7 @@ void History::Clear() {
 void History::Reward(const Board& board, Move move, const Continuations& recent, int bonus) {
     const Piece piece = board.At(move.From()), victim = board.At(move.To());
     if (victim != NoPiece) return captures[piece][move.To()][KindOf(victim)].Add(bonus);
-    quiets[board.SideToMove()][move.From()][move.To()].Add(bonus);
+    RewardQuiet(board.SideToMove(), move, bonus);
     for (Continuation* earlier : recent)
         if (earlier) earlier->merits[piece][move.To()].Add(bonus);
 }

@@ -53,13 +53,16 @@ public:
     // For a move that is still to be made on `board`.
     void Reward(const Board& board, Move move, const Continuations& recent, int bonus);
 
+    // Whatever came before it.
+    void RewardQuiet(Color mover, Move move, int bonus) { quiets[mover][move.From()][move.To()].Add(bonus); }
+
     // Correction history: by how much searches have differed from the evaluation in positions that share a
     // group of pieces, or the last move, with this one.
     int Correction(const Board& board, const Continuation* last) const;
     void LearnCorrection(const Board& board, Continuation* last, int error, int depth);
 
 private:
-    static constexpr std::size_t CORRECTION_SLOTS = 16384;
+    static constexpr std::size_t CORRECTION_SLOTS = 8192;
 
     std::array<std::array<std::array<Merit, SQUARE_COUNT>, SQUARE_COUNT>, COLOR_COUNT> quiets;
     ByPieceAndSquare<std::array<Merit, KIND_COUNT>> captures;

@@ -1,5 +1,6 @@
 #include "engine/search/move_picker.h"
 
+#include "engine/evaluation/coverage.h"
 #include "engine/search/exchange.h"
 
 namespace Sanqo::Classic {
@@ -18,8 +19,7 @@ Move MovePicker::Next() {
             [[fallthrough]];
         case Stage::Captures:
             while (const Move move = TakeBest()) {
-                if (!hints.deferLosingCaptures || ExchangeGainsAtLeast(position.GetBoard(), move, 0))
-                    return move;
+                if (!hints.refined || ExchangeGainsAtLeast(position.GetBoard(), move, 0)) return move;
                 losingCaptures.Add(move);
             }
             stage = Stage::Refutations;
@@ -83,12 +83,29 @@ void MovePicker::ListCaptures() {
 // comes.
 void MovePicker::ListQuiets() {
     const Board& board = position.GetBoard();
+    const CheckSieve sieve(position);
     const auto [killer, otherKiller, counter] = hints.refutations;
-    for (const Move move : PseudoLegalMoves(board, ALL_SQUARES - board.Occupied())) {
+    const bool appraise = hints.refined && quiets == Quiets::All && !position.InCheck();
+    const Bitboard attacked = appraise ? Coverage(board, Opponent(board.SideToMove())).all : Bitboard{};
+    const MoveList moves = quiets == Quiets::All ? PseudoLegalMoves(board, ALL_SQUARES - board.Occupied())
+                                                 : PseudoLegalMoves(board, sieve);
+    for (const Move move : moves) {
         if (move == hints.tableMove || move == killer || move == otherKiller || move == counter) continue;
-        if (IsWanted(move) && (!position.InCheck() || position.IsLegal(move)))
-            ranked[rankedCount++] = {move, history.OfQuiet(board, move, hints.recent)};
+        if (!IsWanted(move) || (position.InCheck() && !position.IsLegal(move))) continue;
+        ranked[rankedCount++] = {move, history.OfQuiet(board, move, hints.recent) +
+                                           (appraise ? Promise(move, sieve, attacked) : 0)};
     }
+}
+
+// On the scale of history: for a better square, for a check, and for getting out of attack and not into it.
+int MovePicker::Promise(Move quiet, const CheckSieve& sieve, Bitboard attacked) const {
+    constexpr int PER_POINT = 15, CHECK = 6000, ESCAPE = 2500;
+    const Square from = quiet.From(), to = quiet.To();
+    const Piece piece = position.GetBoard().At(from);
+    const Score redGain = PLACEMENTS[piece][to].score - PLACEMENTS[piece][from].score;
+    const bool checks = sieve.Targets(KindOf(piece), from).Has(to) && position.GivesCheck(quiet);
+    return (redGain.Opening() + redGain.Ending()) * (ColorOf(piece) == Red ? PER_POINT : -PER_POINT) +
+           checks * CHECK + (attacked.Has(from) - attacked.Has(to)) * ESCAPE;
 }
 
 // Selecting one move at a time beats sorting, as few are ever asked for.

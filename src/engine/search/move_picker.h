@@ -15,8 +15,9 @@ public:
         // Quiet moves that refuted something similar: two killers and the counter-move.
         std::array<Move, 3> refutations{};
         Continuations recent{};
-        // Captures that lose material by exchange evaluation come last.
-        bool deferLosingCaptures = false;
+        // Captures that lose material by exchange evaluation come last, and quiet moves are ordered by what
+        // they do as well as by their history.
+        bool refined = false;
     };
 
     MovePicker(const Position& position, const History& history, const Hints& hints)
@@ -43,6 +44,7 @@ private:
     Move NextRefutation();
     void ListCaptures();
     void ListQuiets();
+    int Promise(Move quiet, const CheckSieve& sieve, Bitboard attacked) const;
     Move TakeBest();
 
     const Position& position;

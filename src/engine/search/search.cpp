@@ -9,7 +9,7 @@ namespace Sanqo::Classic {
 namespace {
 
 constexpr int ASPIRATION_DEPTH = 4;
-constexpr int ASPIRATION_WINDOW = 20;
+constexpr int ASPIRATION_WINDOW = 14;
 // A score that falls by more than this from one depth to the next is a reason to think on.
 constexpr int WORRYING_DROP = 20;
 // A best move that has lasted for more depths than this is a reason to stop.
@@ -99,7 +99,7 @@ private:
         return best;
     }
 
-    // Whether every move but the best loses to a mate.
+    // Whether every move but the best loses to a mate. Half the depth shows it where it is plain.
     bool IsForced(int depth) {
         return std::all_of(moves.begin() + 1, moves.end(), [&](const RootMove& other) {
             return tree.LosesToMate(other.move, (depth + 1) / 2);
@@ -131,11 +131,19 @@ SearchResult Search::Run(const Position& position, const SearchLimits& limits, c
     history->Clear();
     TreeSearch tree(position, table, *history, limits, options);
     SearchResult result = Deepening(tree, limits, options).Run();
-    if (!DeservesMateProbe(result, limits)) return result;
-    if (const auto mate = ProbeForMate(position, MATE_SCORE - result.score, limits.stop)) {
-        result.move = mate->move;
-        result.score = MATE_SCORE - mate->plies;
+    if (DeservesMateProbe(result, limits)) {
+        if (const auto mate = ProbeForMate(position, MATE_SCORE - result.score, limits.stop)) {
+            result.move = mate->move;
+            result.score = MATE_SCORE - mate->plies;
+        }
     }
+    // Only so that the root can be probed afterwards, as any other position can.
+    if (options.useTable && result.move)
+        table.Store(TableEntry{.key = position.Hash(),
+                               .move = result.move,
+                               .score = static_cast<std::int16_t>(result.score),
+                               .depth = static_cast<std::uint8_t>(result.depth),
+                               .bound = Bound::Exact});
     return result;
 }
 

@@ -10,24 +10,24 @@ namespace Sanqo::Classic {
 namespace {
 
 constexpr int REVERSE_FUTILITY_DEPTH = 8;
+constexpr int REVERSE_FUTILITY_BASE = 30;
 constexpr int REVERSE_FUTILITY_MARGIN = 70;
-constexpr int RAZORING_DEPTH = 3;
-constexpr int RAZORING_MARGIN = 280;
+constexpr int NULL_MOVE_REDUCTION = 3;
 constexpr int NULL_MOVE_MARGIN_PER_PLY = 160;
-constexpr int PROBABLE_CUT_DEPTH = 5;
-constexpr int PROBABLE_CUT_MARGIN = 180;
-constexpr int UNGUIDED_DEPTH = 4;
+constexpr int UNGUIDED_DEPTH = 3;
 constexpr int FUTILITY_DEPTH = 8;
-constexpr int FUTILITY_BASE = 90;
-constexpr int FUTILITY_MARGIN = 90;
+constexpr int FUTILITY_BASE = 60;
+constexpr int FUTILITY_MARGIN = 70;
 constexpr int HISTORY_PRUNING_DEPTH = 4;
 constexpr int HISTORY_PRUNING_MERIT = -3000;
-constexpr int QUIET_EXCHANGE_MARGIN = -25;
-constexpr int CAPTURE_EXCHANGE_MARGIN = -130;
-constexpr int DELTA_MARGIN = 200;
-constexpr int SINGULAR_DEPTH = 6;
+constexpr int QUIET_EXCHANGE_MARGIN = -45;
+constexpr int CAPTURE_EXCHANGE_MARGIN = -350;
+constexpr int QUIESCENT_CHECK_PLIES = 3;
+constexpr int QUIESCENT_CHECK_MARGIN = 200;
+constexpr int DELTA_MARGIN = 150;
+constexpr int SINGULAR_DEPTH = 7;
 constexpr int DOUBLE_EXTENSION_MARGIN = 25;
-constexpr int MERIT_PER_PLY = 8000;
+constexpr int MERIT_PER_PLY = 7000;
 
 // Reductions are reckoned in fractions of a ply.
 constexpr int PLY = 256;
@@ -40,11 +40,11 @@ const auto LOGARITHMS = [] {
 
 // Grows with the logarithms of the depth and of the move's place in the order.
 int BaseReduction(int depth, int tried) {
-    return PLY * 3 / 4 + LOGARITHMS[std::min(depth, MAX_MOVES)] * LOGARITHMS[tried + 1] * 7 / 16;
+    return PLY + LOGARITHMS[std::min(depth, MAX_MOVES)] * LOGARITHMS[tried + 1] * 7 / 16;
 }
 
 int LateMoveCount(int depth, bool improving) {
-    return (4 + depth * depth) * (improving ? 2 : 1) * 2 / 3;
+    return (4 + depth * depth) * (improving ? 2 : 1);
 }
 
 }  // namespace
@@ -55,16 +55,11 @@ std::optional<int> TreeSearch::PruneNode(Node& node) {
     if (!node.principal && !node.inCheck && !IsDecisive(node.beta)) {
         // Reverse futility: so far above beta that the few plies left will not bring the score down.
         if (options.selective && node.depth <= REVERSE_FUTILITY_DEPTH &&
-            node.estimate - REVERSE_FUTILITY_MARGIN * (node.depth - node.improving) - 20 >= node.beta)
+            node.estimate - REVERSE_FUTILITY_MARGIN * (node.depth - node.improving) - REVERSE_FUTILITY_BASE >=
+                node.beta)
             return (node.estimate + node.beta) / 2;
 
-        // Razoring: so far below alpha that only a capture could help, and none does.
-        if (options.selective && node.depth <= RAZORING_DEPTH &&
-            node.estimate + RAZORING_MARGIN * node.depth < node.alpha)
-            if (const int score = Quiesce(node.alpha, node.beta); score <= node.alpha) return score;
-
         if (const auto score = TryNullMove(node)) return score;
-        if (const auto score = TryProbableCut(node)) return score;
     }
     // Internal iterative reduction: without a stored move the order is poor, and a shallower search finds
     // one.
@@ -75,16 +70,16 @@ std::optional<int> TreeSearch::PruneNode(Node& node) {
 }
 
 // Null move: a position that holds beta even after passing will hold it after the best move. That is untrue
-// where any move does harm, which needs a side without officers to wait with, or against a lone attacker.
+// where any move does harm, which hardly happens to a side that has an officer to wait with.
 std::optional<int> TreeSearch::TryNullMove(const Node& node) {
     const Board& board = GetBoard();
     if (!options.nullMove || node.depth < 2 || node.estimate < node.beta || !position.Now().move ||
         !(board.Officers() & board.Pieces(board.SideToMove())))
         return std::nullopt;
 
-    int reduction = 3;
+    int reduction = NULL_MOVE_REDUCTION;
     if (options.selective)
-        reduction += 1 + node.depth / 4 + std::min((node.estimate - node.beta) / NULL_MOVE_MARGIN_PER_PLY, 3);
+        reduction += node.depth / 3 + std::min((node.estimate - node.beta) / NULL_MOVE_MARGIN_PER_PLY, 3);
     Here().continuation = nullptr;
     position.Pass();
     ++ply;
@@ -94,39 +89,17 @@ std::optional<int> TreeSearch::TryNullMove(const Node& node) {
     return IsDecisive(score) ? node.beta : score;
 }
 
-// Probable cut: a capture that beats beta by a wide margin in a shallow search will beat it in a deep one.
-std::optional<int> TreeSearch::TryProbableCut(const Node& node) {
-    constexpr int REDUCTION = 4;
-    const int goal = node.beta + PROBABLE_CUT_MARGIN;
-    const bool knownToFail = node.stored.depth > node.depth - REDUCTION && node.stored.score < goal;
-    if (!options.selective || node.depth < PROBABLE_CUT_DEPTH || knownToFail) return std::nullopt;
-
-    MovePicker picker(position, history, {.tableMove = node.stored.move});
-    picker.SkipQuiets();
-    while (const Move move = picker.Next()) {
-        if (!ExchangeGainsAtLeast(GetBoard(), move, goal - Here().evaluation)) continue;
-        Make(move, position.GivesCheck(move));
-        int score = -Quiesce(-goal, -goal + 1);
-        if (score >= goal) score = -Visit({node.depth - REDUCTION, -goal, -goal + 1, !node.expectsCutoff});
-        Undo();
-        if (aborted) return 0;
-        if (score < goal) continue;
-        Node proven = node;
-        proven.bestMove = move;
-        Store(proven, node.depth - REDUCTION + 1, score, Bound::Lower);
-        return score;
-    }
-    return std::nullopt;
-}
-
 bool TreeSearch::PruneMove(const Node& node, const Candidate& candidate, MovePicker& picker) const {
     if (!options.selective || node.best <= -DECISIVE_SCORE) return false;
 
     // Late-move pruning: with good ordering, a quiet move this far down the list is hardly ever the best.
-    if (node.tried >= LateMoveCount(node.depth, node.improving)) picker.SkipQuiets();
+    if (node.tried >= LateMoveCount(node.depth, node.improving)) picker.SkipQuietsButChecks();
+
+    // A check is never pruned, whatever it gives away: the general is so confined that sacrifices often mate.
+    if (candidate.checks) return false;
 
     // Exchange pruning: the shallower the search, the less material a move can afford to give away.
-    if (candidate.captures || candidate.checks)
+    if (candidate.captures)
         return !ExchangeGainsAtLeast(GetBoard(), candidate.move, CAPTURE_EXCHANGE_MARGIN * node.depth);
 
     // History pruning: the move has failed again and again in positions like this one.
@@ -144,8 +117,13 @@ bool TreeSearch::PruneMove(const Node& node, const Candidate& candidate, MovePic
     return !ExchangeGainsAtLeast(GetBoard(), candidate.move, QUIET_EXCHANGE_MARGIN * depth * depth);
 }
 
-// In quiescence.
-bool TreeSearch::PruneCapture(Node& node, const Candidate& candidate) const {
+// Quiescence tries checks too in its first plies, unless it is far behind.
+bool TreeSearch::TriesQuietChecks(const Node& node, int pliesDown) const {
+    return options.selective && pliesDown < QUIESCENT_CHECK_PLIES &&
+           Here().evaluation + QUIESCENT_CHECK_MARGIN > node.alpha;
+}
+
+bool TreeSearch::PruneInQuiescence(Node& node, const Candidate& candidate) const {
     if (!options.selective || node.best <= -DECISIVE_SCORE) return false;
     // Delta pruning: even the whole victim and a margin would not reach alpha.
     if (!node.inCheck && !candidate.checks) {
@@ -183,10 +161,11 @@ int TreeSearch::Extension(Node& node, const Candidate& candidate) {
 
 // Late-move reductions: the later a move comes in the order, the less depth it takes to dismiss it.
 int TreeSearch::Reduction(const Node& node, const Candidate& candidate) const {
-    if (!options.selective || node.depth < 3 || node.tried < 1 + node.principal) return 0;
+    if (!options.selective || node.depth < 2 || node.tried < 1 + node.principal) return 0;
     int reduction = BaseReduction(node.depth, node.tried) - candidate.merit * PLY / MERIT_PER_PLY;
     if (node.principal || node.stored.principal) reduction -= PLY;
-    if (node.expectsCutoff) reduction += PLY * 3 / 2;
+    if (node.expectsCutoff) reduction += PLY;
+    if (node.inCheck) reduction -= PLY;
     if (!node.improving) reduction += PLY / 2;
     if (candidate.captures || candidate.checks) reduction -= PLY;
     if (node.stored.move && position.IsCapture(node.stored.move) && !candidate.captures) reduction += PLY / 2;

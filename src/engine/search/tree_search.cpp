@@ -59,6 +59,7 @@ int TreeSearch::Visit(Node node) {
     if (node.depth <= 0) return Quiesce(node.alpha, node.beta);
     if (const auto score = Enter(node)) return *score;
     Appraise(node);
+    if (options.selective && !node.excluded) RateLastMove();
     Here(1).killers = {};
     Here(2).cutoffs = 0;
     if (const auto score = PruneNode(node)) return *score;
@@ -73,7 +74,7 @@ int TreeSearch::VisitMoves(Node& node) {
         {.tableMove = node.stored.move,
          .refutations = {Here().killers[0], Here().killers[1], recent[0] ? recent[0]->counter : Move{}},
          .recent = recent,
-         .deferLosingCaptures = options.selective});
+         .refined = options.selective});
     MoveList failed;
     for (Move move = picker.Next(); move; move = picker.Next(), ++node.tried) {
         if (move == node.excluded) continue;
@@ -95,7 +96,7 @@ int TreeSearch::VisitMoves(Node& node) {
     }
     // Stalemate loses just as checkmate does.
     if (node.best == -INFINITE_SCORE) return node.excluded ? node.alpha : ply - MATE_SCORE;
-    if (node.best >= node.beta) RewardCutoff(node, failed);
+    if (node.bestMove) RewardBestMove(node, failed);
     if (!node.excluded) Conclude(node, originalAlpha);
     return node.best;
 }
@@ -120,7 +121,7 @@ int TreeSearch::VisitMove(const Node& node, const Candidate& candidate, int exte
 
 // Plays out the captures, so that no position is evaluated in the middle of an exchange. The side to move may
 // stand on its evaluation instead, unless it is in check.
-int TreeSearch::Quiesce(int alpha, int beta, int depth) {
+int TreeSearch::Quiesce(int alpha, int beta, int pliesDown) {
     Node node{0, alpha, beta};
     if (const auto score = Enter(node)) return *score;
     Appraise(node);
@@ -134,12 +135,15 @@ int TreeSearch::Quiesce(int alpha, int beta, int depth) {
     }
 
     MovePicker picker(position, history, {.tableMove = node.stored.move, .recent = Recent()});
-    if (!node.inCheck) picker.SkipQuiets();
+    if (!node.inCheck) {
+        picker.SkipQuietsButChecks();
+        if (!TriesQuietChecks(node, pliesDown)) picker.SkipQuiets();
+    }
     while (const Move move = picker.Next()) {
         const Candidate candidate{move, position.IsCapture(move), position.GivesCheck(move), 0};
-        if (PruneCapture(node, candidate)) continue;
+        if (PruneInQuiescence(node, candidate)) continue;
         Make(move, candidate.checks);
-        const int score = -Quiesce(-node.beta, -node.alpha, depth - 1);
+        const int score = -Quiesce(-node.beta, -node.alpha, pliesDown + 1);
         Undo();
         if (aborted) return 0;
         ++node.tried;
@@ -150,7 +154,8 @@ int TreeSearch::Quiesce(int alpha, int beta, int depth) {
             if (score >= node.beta) break;
         }
         // One quiet answer to a check that holds is proof enough that it is no mate.
-        if (options.selective && !candidate.captures && node.best > -DECISIVE_SCORE) picker.SkipQuiets();
+        if (options.selective && node.inCheck && !candidate.captures && node.best > -DECISIVE_SCORE)
+            picker.SkipQuiets();
     }
     if (node.best == -INFINITE_SCORE) return ply - MATE_SCORE;
     Store(node, 0, node.best, node.best >= node.beta ? Bound::Lower : Bound::Upper);
@@ -248,7 +253,17 @@ void TreeSearch::Conclude(const Node& node, int originalAlpha) {
         history.LearnCorrection(GetBoard(), Here(-1).continuation, error, node.depth);
 }
 
-void TreeSearch::RewardCutoff(const Node& node, const MoveList& failed) {
+// What a quiet move did to the evaluation is a first hint of its worth, long before it cuts anything off.
+void TreeSearch::RateLastMove() {
+    constexpr int TEMPO_SWING = 30, BONUS_PER_POINT = 12, MAX_BONUS = 1200;
+    const Position::State& now = position.Now();
+    if (!now.move || now.captured != NoPiece || now.inCheck || Here(-1).evaluation == NO_EVALUATION) return;
+    const int gain = -Here().evaluation - Here(-1).evaluation + TEMPO_SWING;
+    history.RewardQuiet(Opponent(position.SideToMove()), now.move,
+                        std::clamp(gain * BONUS_PER_POINT, -MAX_BONUS, MAX_BONUS));
+}
+
+void TreeSearch::RewardBestMove(const Node& node, const MoveList& failed) {
     const Move move = node.bestMove;
     const Continuations recent = Recent();
     const bool quiet = !position.IsCapture(move);

@@ -70,7 +70,7 @@ private:
     int Visit(Node node);
     int VisitMoves(Node& node);
     int VisitMove(const Node& node, const Candidate& candidate, int extension);
-    int Quiesce(int alpha, int beta, int depth = 0);
+    int Quiesce(int alpha, int beta, int pliesDown = 0);
 
     std::optional<int> Enter(Node& node);
     std::optional<int> RepetitionScore() const;
@@ -79,7 +79,8 @@ private:
     void Appraise(Node& node);
     void Store(const Node& node, int depth, int score, Bound bound);
     void Conclude(const Node& node, int originalAlpha);
-    void RewardCutoff(const Node& node, const MoveList& failed);
+    void RateLastMove();
+    void RewardBestMove(const Node& node, const MoveList& failed);
 
     Candidate Describe(Move move) const;
     void Make(Move move, bool checks);
@@ -92,9 +93,10 @@ private:
     // selectivity.cpp
     std::optional<int> PruneNode(Node& node);
     std::optional<int> TryNullMove(const Node& node);
-    std::optional<int> TryProbableCut(const Node& node);
+
     bool PruneMove(const Node& node, const Candidate& candidate, MovePicker& picker) const;
-    bool PruneCapture(Node& node, const Candidate& candidate) const;
+    bool TriesQuietChecks(const Node& node, int pliesDown) const;
+    bool PruneInQuiescence(Node& node, const Candidate& candidate) const;
     bool MayBeSingular(const Node& node, Move move) const;
     int Extension(Node& node, const Candidate& candidate);
     int Reduction(const Node& node, const Candidate& candidate) const;
