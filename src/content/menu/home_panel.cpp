@@ -87,6 +87,24 @@ Node Placed(const Node& node, Spot wide, Spot tall) {
     });
 }
 
+// Behind the title and the buttons. It moves in with them from a notch, and still reaches the screen's edges.
+Node SideShade() {
+    constexpr float BLEED = 200, SOLID = 280, FADING = 420;
+    return Safe({Row({Picture(nullptr, SHADE).Width(BLEED + SOLID),
+                      Picture(GradientSprite(LEFT), SHADE).Width(FADING)})
+                     .Spacing(0)
+                     .Inset(-BLEED, -BLEED)
+                     .With<StackLayout>([](StackLayout& row) { row.align = LEFT; })});
+}
+
+// The same for a tall screen, in parts of its height.
+Node EndShades() {
+    constexpr float BUTTONS_END = 0.42f, BOARD_ENDS = 0.54f, TITLE_BEGINS = 0.74f;
+    return Group({Picture(nullptr, SHADE).Span({0, TITLE_BEGINS}, TOP_RIGHT),
+                  Picture(GradientSprite(TOP), SHADE).Span({0, BOARD_ENDS}, {1, TITLE_BEGINS}),
+                  Picture(GradientSprite(BOTTOM), SHADE).Span(BOTTOM_LEFT, {1, BUTTONS_END})});
+}
+
 // Three pieces that hop one after the other.
 Node HoppingPieces() {
     constexpr float HOP = 2.5f * SPACE, SECONDS = 1.2f, LAG = 0.16f;
@@ -125,14 +143,9 @@ Node LoadingScreen() {
 
 Node HomePanel(const Menu& menu) {
     constexpr float SIDE = 8 * SPACE;
-    const auto shade = [](glm::vec2 side) { return Picture(GradientSprite(side), SHADE); };
     return Group({
-        OnlyWhen(true, {Row({Picture(nullptr, SHADE).Width(280), shade(LEFT).Width(420)})
-                            .Spacing(0)
-                            .With<StackLayout>([](StackLayout& row) { row.align = LEFT; })}),
-        OnlyWhen(false,
-                 {Picture(nullptr, SHADE).Span({0, 0.74f}, TOP_RIGHT),
-                  shade(TOP).Span({0, 0.54f}, {1, 0.74f}), shade(BOTTOM).Span(BOTTOM_LEFT, {1, 0.42f})}),
+        OnlyWhen(true, {SideShade()}),
+        OnlyWhen(false, {EndShades()}),
         Safe({
             Placed(Logo(), {LEFT, {SIDE, 165}}, {TOP, {0, -12 * SPACE}}),
             Placed(MainButtons(menu), {LEFT, {SIDE, -150}}, {BOTTOM, {0, 10 * SPACE}}),
