@@ -78,17 +78,6 @@ SpriteRef FrameSprite() {
     });
 }
 
-SpriteRef LetterSprite(char32_t letter, Typeface typeface, float size) {
-    const std::string name =
-        fmt::format("letter {} {} {}", std::uint32_t{letter}, static_cast<int>(typeface), size);
-    return SharedSprite(name, [&] {
-        constexpr float HEIGHT = 1.6f;  // In ems: room for two Vietnamese marks, one above the other.
-        const Font& font = Font::Get(typeface);
-        return Drawing(name, glm::vec2(font.Advance(letter), HEIGHT) * size,
-                       [=](Artwork& art) { art.Write(letter, typeface, size, Base::WHITE); });
-    });
-}
-
 SpriteRef GradientSprite(glm::vec2 side) {
     const std::string name = fmt::format("gradient {} {}", side.x, side.y);
     return SharedSprite(name, [&] {

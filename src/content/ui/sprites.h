@@ -5,7 +5,6 @@
 #include <string>
 
 #include "content/ui/theme.h"
-#include "platform/text/font.h"
 #include "platform/ui/sprite.h"
 
 namespace Content::Ui {
@@ -24,10 +23,6 @@ Platform::SpriteRef FrameSprite();
 // Opaque at the edge that lies along `side`, one of LEFT, RIGHT, TOP and BOTTOM, and clear at the opposite
 // one.
 Platform::SpriteRef GradientSprite(glm::vec2 side);
-
-// One letter as a picture of its own, for words whose letters move apart. Its natural width is the letter's
-// advance, so a row of them with no spacing reads as the word.
-Platform::SpriteRef LetterSprite(char32_t letter, Platform::Typeface typeface, float size);
 
 // The run's sprite of that name, made by `make` on first use.
 Platform::SpriteRef SharedSprite(const std::string& name, const std::function<Platform::Sprite()>& make);

@@ -61,7 +61,6 @@ public:
     const std::string& Term() const { return term; }
     void SetTerm(std::string_view newTerm);
     void SetParameter(const std::string& name, std::string_view value);
-    const Localization::Parameters& Parameters() const { return parameters; }
 
 private:
     void Translate();
