@@ -29,7 +29,7 @@ void DrawWood(Artwork& art) {
     });
     art.Fill(Circle(RADIUS, {0, 2}), EDGE);
     art.Fill(Circle(RADIUS - 1), SHADE);
-    art.Wash([](glm::vec2 at) {
+    art.Wash([=](glm::vec2 at) {
         const float onFace = Ramp(RADIUS - 1, RADIUS - 4, glm::length(at));
         return Faded(LIGHT, onFace * Ramp(RADIUS, -RADIUS, at.y + at.x / 3));
     });
