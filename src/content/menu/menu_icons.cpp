@@ -22,8 +22,8 @@ constexpr float RING_WIDTH = 2.2f;
 constexpr Base::Color UNLIT = Base::Rgb(0x7C6A58);
 
 void DrawWood(Artwork& art) {
-    constexpr Base::Color EDGE = Base::Rgb(0xB98A4E), LIGHT = Base::Rgb(0xFBE9C4),
-                          SHADE = Base::Rgb(0xE6C48A);
+    static constexpr Base::Color EDGE = Base::Rgb(0xB98A4E), LIGHT = Base::Rgb(0xFBE9C4),
+                                 SHADE = Base::Rgb(0xE6C48A);
     art.Wash([](glm::vec2 at) {
         return Faded(INK, 0.3f * Ramp(RADIUS + 3, RADIUS - 5, glm::distance(at, glm::vec2(0, 4))));
     });
