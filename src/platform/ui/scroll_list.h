@@ -57,6 +57,7 @@ public:
 
     // May be called before the children have been laid out. The index is limited to those that there are.
     void ScrollTo(int index, bool animated);
+    int CenteredIndex() const { return centered; }
 
     void Turn(float notches) override;
 
