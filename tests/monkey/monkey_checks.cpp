@@ -74,6 +74,7 @@ void Monkey::CheckGame() {
 void Monkey::CheckWayForward() {
     float calm = 0;
     for (float waited = 0; waited < PATIENCE; waited += LONG_FRAME) {
+        const int gamesBefore = tally.gamesBegun;  // A restart may still be waiting for its ad to fail.
         Outside().CloseAd();
         for (const std::string_view way : WAYS_BACK) {
             if (CanPress(way)) Press(way);
@@ -82,7 +83,8 @@ void Monkey::CheckWayForward() {
 
         const bool usable = IsInGame() ? (Manager().CanStartMove() || isGameOver) && CanPress("pause")
                                        : CanPressAnything(runtime->ui);
-        calm = usable && runtime->clock.timeScale == 1 ? calm + LONG_FRAME : 0;
+        calm = usable && tally.gamesBegun == gamesBefore && runtime->clock.timeScale == 1 ? calm + LONG_FRAME
+                                                                                          : 0;
         if (calm < LONGEST_ANIMATION) continue;
         if (IsInGame()) CheckSettledGame();
         return;
