@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 
 #include "app/launch.h"
 #include "content/content.h"
 #include "content/environments/environments.h"
 #include "game/data/game_data.h"
+#include "opponent/chess_engine_behavior.h"
 #include "platform/host/host.h"
 #include "platform/ui/controls.h"
 #include "services/local/local_consent.h"
@@ -88,14 +90,17 @@ void MeasureFrames(State& state, Launch& launch) {
     state.counters["triangles"] = static_cast<double>(most.triangles);
 }
 
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 void FirstFrame(State& state) {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         Launch launch;
         App::LoadScene(launch.runtime, Content::FIRST_SCENE);
         launch.Frame();
-        state.SetIterationTime(
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        state.SetIterationTime(SecondsSince(start));
     }
 }
 
@@ -111,6 +116,45 @@ void VisitEveryScene(State& state) {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["peak_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+double ResidentMiB() {
+    std::size_t pages = 0, residentPages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> residentPages;
+    return static_cast<double>(residentPages * sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+// Menu, game and back, again and again. On a software driver the resident memory includes the GPU's.
+void Rounds(State& state) {
+    constexpr int SETTLED_ROUND = 10;  // By then every environment has been seen twice.
+    const auto environments = Content::Environments();
+    Launch launch;
+    int round = 0;
+    for (auto _ : state) {
+        launch.Enter(environments[round++ % environments.size()].sceneName);
+        launch.Enter(Content::FIRST_SCENE);
+        if (round != SETTLED_ROUND && round != state.max_iterations) continue;
+        state.counters[fmt::format("MiB_after_{}", round)] = ResidentMiB();
+        state.counters[fmt::format("recipes_after_{}", round)] =
+            static_cast<double>(launch.Frame().residentRecipes);
+    }
+}
+
+// From the closing of the window to the end of the run, with the longest search just begun.
+void QuitWhileThinking(State& state) {
+    for (auto _ : state) {
+        auto launch = std::make_unique<Launch>();
+        launch->runtime.Shared<GameData>().Player1 = Sanqo::Core::PlayerType::Computer;
+        launch->Enter(Content::Environments().front().sceneName);
+        if (!launch->runtime.scene.Root()
+                 .FindInChildren<Sanqo::Engine::ChessEngineBehavior>()
+                 ->IsThinking()) {
+            state.SkipWithError("the computer was not thinking");
+        }
+        const auto start = std::chrono::steady_clock::now();
+        launch.reset();
+        state.SetIterationTime(SecondsSince(start));
+    }
 }
 
 // From the request for the scene to its first picture, with the chess set's painting.
@@ -177,6 +221,8 @@ void InEachEnvironment(benchmark::internal::Benchmark* benchmark) {
 
 BENCHMARK(FirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(VisitEveryScene)->Apply(OnAllCores)->Iterations(2);
+BENCHMARK(Rounds)->Apply(OnAllCores)->Iterations(50);
+BENCHMARK(QuitWhileThinking)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BuildEnvironment)->Apply(InEachEnvironment)->Iterations(1);
 BENCHMARK(FrameWhileOrbiting)->Apply(InEachEnvironment)->Iterations(120);
 BENCHMARK_CAPTURE(FrameWhileThinking, Orbiting, true)->Apply(OnAllCores)->Arg(0)->Iterations(300);

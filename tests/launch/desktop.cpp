@@ -14,12 +14,14 @@
 #include <thread>
 
 #include "base/files.h"
+#include "platform/storage/stores.h"
 
 namespace Testing {
 
 using namespace std::chrono_literals;
 
 Process::Process(const std::string& command, std::filesystem::path file) : outputFile(std::move(file)) {
+    std::filesystem::remove(outputFile);  // An earlier process's output must not pass for this one's.
     std::string script = fmt::format("exec >'{}' 2>&1; exec {}", outputFile.string(), command);
     std::string shell = "sh", option = "-c";
     const std::array<char*, 4> arguments{shell.data(), option.data(), script.data(), nullptr};
@@ -50,13 +52,24 @@ Desktop::Desktop(std::filesystem::path path, glm::ivec2 size)
     : folder(std::move(path)),
       size(size),
       server(
-          fmt::format("Xvfb -displayfd 1 -nolisten tcp -nocursor -screen 0 {}x{}x24 -fbdir '{}' 2>/dev/null",
-                      size.x, size.y, folder.string()),
+          fmt::format(
+              "Xvfb -displayfd 1 -noreset -nolisten tcp -nocursor -screen 0 {}x{}x24 -fbdir '{}' 2>/dev/null",
+              size.x, size.y, folder.string()),
           folder / "display") {
     if (!Eventually([this] { return server.Output().ends_with('\n'); })) {
         throw std::runtime_error("Xvfb did not start");
     }
     display = fmt::format(":{}", std::stoi(server.Output()));
+}
+
+Process Desktop::StartGame(const std::string& options) const {
+    Platform::Preferences saved(folder / "sanqo/preferences.json");
+    saved.SetString("consent_answer", "declined");
+    saved.Save();
+    return {fmt::format("env DISPLAY={} SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy XDG_DATA_HOME='{}' "
+                        "LANGUAGE=en SANQO_VERBOSE=1 '{}' --size {}x{} {}",
+                        display, folder.string(), SANQO_EXECUTABLE, size.x, size.y, options),
+            folder / "log"};
 }
 
 void Desktop::Click(glm::ivec2 point) const {

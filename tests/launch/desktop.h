@@ -20,6 +20,7 @@ public:
     ~Process();
 
     std::string Output() const;
+    bool Logs(std::string_view text) const { return Output().find(text) != std::string::npos; }
 
 private:
     std::filesystem::path outputFile;
@@ -34,7 +35,9 @@ class Desktop {
 public:
     Desktop(std::filesystem::path folder, glm::ivec2 size);
 
-    const std::string& Display() const { return display; }
+    // The game in English, filling the display, with its saves in the desktop's folder and its whole log as
+    // its output. The consent form has been answered.
+    Process StartGame(const std::string& options = {}) const;
     void Click(glm::ivec2 point) const;
     bool Shows(Base::Color color, glm::ivec2 point) const;
 

@@ -1,7 +1,6 @@
-// The real executable in a real window, from its home screen to the computer's first answer.
-#include <fmt/core.h>
-
+// The real executable in a real window: the game from its home screen, and the three samples.
 #include "app_harness/app_test.h"
+#include "board/flat_board.h"
 #include "content/ui/theme.h"
 #include "desktop.h"
 #include "menu/menu_widgets.h"
@@ -12,8 +11,12 @@ using Content::Ui::CINNABAR;
 using Testing::Eventually;
 
 // The app also runs in this process, but only to tell where things are on the screen.
-class FirstGame : public Testing::AppTest {
+class RealWindow : public Testing::AppTest {
 protected:
+    static constexpr glm::ivec2 SIZE{800, 450};
+
+    RealWindow() { runtime->screen.size = SIZE; }
+
     // By default on the face of a button or a disc, clear of what is drawn in its middle.
     static glm::vec2 FaceOf(Platform::SceneObject& object, float fromLeft = 0.15f) {
         const Base::Rect bounds = RectOf(object).placement.Bounds();
@@ -26,11 +29,12 @@ protected:
         Press(button);
         return face;
     }
+
+    Testing::TempFolder home;
+    Testing::Desktop desktop{home.Path(), SIZE};
 };
 
-TEST_F(FirstGame, IsReachedByMouseAndTheComputerAnswers) {
-    constexpr glm::ivec2 SIZE(800, 450);
-    runtime->screen.size = SIZE;
+TEST_F(RealWindow, AGameIsReachedByMouseAndTheComputerAnswers) {
     LoadScene("MenuScene");
     const glm::vec2 play = Rehearse("home_play");
     const glm::vec2 proceed = Rehearse("continue");
@@ -42,19 +46,7 @@ TEST_F(FirstGame, IsReachedByMouseAndTheComputerAnswers) {
     Run(3);
     const glm::vec2 pauseBar = FaceOf(*Root().FindNamed("pause")->FindNamed("Icon"), 0.35f);
 
-    const Testing::TempFolder home;
-    Platform::Preferences consented(home.Path() / "sanqo/preferences.json");
-    consented.SetString("consent_answer", "declined");
-    consented.Save();
-    const Testing::Desktop desktop(home.Path(), SIZE);
-    const Testing::Process game(
-        fmt::format("env DISPLAY={} SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy XDG_DATA_HOME='{}' "
-                    "LANGUAGE=en SANQO_VERBOSE=1 '{}' --size {}x{}",
-                    desktop.Display(), home.Path().string(), SANQO_EXECUTABLE, SIZE.x, SIZE.y),
-        home.Path() / "log");
-    const auto logs = [&game](std::string_view line) {
-        return game.Output().find(line) != std::string::npos;
-    };
+    const Testing::Process game = desktop.StartGame();
 
     // A panel has come in when its cinnabar is at full strength.
     for (const auto& step : {std::pair(play, play), {proceed, proceed}, {tick, start}}) {
@@ -64,10 +56,35 @@ TEST_F(FirstGame, IsReachedByMouseAndTheComputerAnswers) {
     // The board takes taps by the time the game's buttons have come in.
     ASSERT_TRUE(Eventually([&] { return desktop.Shows(Content::Ui::PARCHMENT, pauseBar); })) << game.Output();
     desktop.Click(ScreenPoint("h2"));
-    ASSERT_TRUE(Eventually([&] { return logs("Touch own piece on: h2"); })) << game.Output();
+    ASSERT_TRUE(Eventually([&] { return game.Logs("Touch own piece on: h2"); })) << game.Output();
     desktop.Click(ScreenPoint("e2"));
-    ASSERT_TRUE(Eventually([&] { return logs("OnMoveMade: Black"); })) << game.Output();
-    EXPECT_TRUE(logs("Move: h2e2"));
+    ASSERT_TRUE(Eventually([&] { return game.Logs("OnMoveMade: Black"); })) << game.Output();
+    EXPECT_TRUE(game.Logs("Move: h2e2"));
+}
+
+TEST_F(RealWindow, TheSamplesRunAndAnswer) {
+    for (const std::string scene : {"SampleGame", "DarkSampleGame"}) {
+        LoadScene(scene);
+        const auto& board = *Root().FindInChildren<Sanqo::Components::FlatBoard>();
+        const auto pointOf = [&](Sanqo::Core::BoardPos square) {
+            return Platform::Camera::Main()->WorldToScreenPoint(board.GetPiecePosition(square));
+        };
+        const Testing::Process game = desktop.StartGame("--scene " + scene);
+        // Clicks are lost until the window is up and the engine has taken the game.
+        ASSERT_TRUE(Eventually([&] {
+            desktop.Click(pointOf({3, 0}));
+            desktop.Click(pointOf({4, 0}));
+            return game.Logs("Next color: Red");
+        })) << game.Output();
+    }
+
+    LoadScene("EngineDemo");
+    const glm::vec2 start = Rehearse("demo_start");
+    const Testing::Process panel = desktop.StartGame("--scene EngineDemo");
+    EXPECT_TRUE(Eventually([&] {
+        desktop.Click(start);
+        return panel.Logs("StartEngine");
+    })) << panel.Output();
 }
 
 }  // namespace
