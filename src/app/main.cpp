@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <random>
 #include <stdexcept>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "content/content.h"
 #include "content/services/service_cards.h"
 #include "content/set/piece_pictures.h"
+#include "engine/bridge.h"
 #include "platform/host/host.h"
 #include "platform/host/system.h"
 
@@ -32,7 +32,8 @@ Chinese chess on a three-dimensional board.
 void Play(const App::Options& options, Platform::Application application) {
     Platform::Runtime runtime({.application = std::move(application),
                                .locale = Platform::SystemLocale(),
-                               .seed = options.seed ? *options.seed : std::random_device()()});
+                               .seed = options.seed ? *options.seed : Base::Random::FreshSeed()});
+    if (options.seed) Sanqo::Engine::FixEngineSeed(static_cast<std::uint32_t>(*options.seed));
     App::Install(runtime);
     Content::InstallOnDeviceServices(runtime);
     App::LoadScene(runtime, options.scene.value_or(std::string(Content::FIRST_SCENE)));

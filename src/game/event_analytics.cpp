@@ -7,7 +7,6 @@ namespace {
 
 using Data::GameData;
 using Data::GameState;
-using Sanqo::Core::GameResultEnum;
 using Sanqo::Core::PlayerType;
 using TolkAnalytics::BaseEventAnalytics;
 using TolkAnalytics::EventParameters;

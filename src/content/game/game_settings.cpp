@@ -72,7 +72,7 @@ Platform::Curve ByPitch(const json& file, const char* key) {
 
 CameraRig ParseRig(const json& file) {
     const json& shake = file.at("shake");
-    const CameraRig rig{
+    CameraRig rig{
         .targetDepth = Positive(file, "targetDepth"),
         .aimLift = ByPitch(file, "aimLiftByPitch"),
         .fieldOfView = Positive(file, "fieldOfView"),

@@ -52,7 +52,25 @@ void BoardBehavior3D::InitBoard(GameMode gameMode, std::string_view customFen) {
 }
 
 void BoardBehavior3D::NewBoard(GameMode gameMode, std::string_view customFen) {
-    NewModel(gameMode, customFen);
+    if (gameMode == GameMode::Dark)
+        NewBoardDarkChess();
+    else
+        NewBoardSanqo(customFen);
+    SoundPlayer->PlayOneShot(runtime.Shared<Data::GameSounds>().soundBoardRestart);
+}
+
+void BoardBehavior3D::NewBoardDarkChess() {
+    NewModel(GameMode::Dark, {});
+    DealAgain();
+}
+
+void BoardBehavior3D::NewBoardSanqo(std::string_view customFen) {
+    NewModel(GameMode::Classic, customFen);
+    DealAgain();
+}
+
+// An object keeps its kind for the whole visit, so each square takes the first spare one of its piece's kind.
+void BoardBehavior3D::DealAgain() {
     ResetPieces();
     for (const BoardPos square : ALL_SQUARES) {
         const PiecePtr modelPiece = model->GetPiece(square);
@@ -65,7 +83,6 @@ void BoardBehavior3D::NewBoard(GameMode gameMode, std::string_view customFen) {
         Deal(**spare, square);
         (*spare)->AnimRefreshPosition();
     }
-    SoundPlayer->PlayOneShot(runtime.Shared<Data::GameSounds>().soundBoardRestart);
 }
 
 void BoardBehavior3D::NewModel(GameMode gameMode, std::string_view customFen) {

@@ -99,6 +99,9 @@ private:
     void Awake() override;
 
     void NewModel(GameMode gameMode, std::string_view customFen);
+    void NewBoardDarkChess();
+    void NewBoardSanqo(std::string_view customFen);
+    void DealAgain();
     void ResetPieces();
     void Deal(PieceBehavior3D& piece, BoardPos square);
     void Enter(PieceBehavior3D& piece, BoardPos square);

@@ -91,7 +91,7 @@ Font::Font(const std::string& family, int weight) : face(std::make_unique<Face>(
         throw FontError(fmt::format("the font \"{}\" cannot be read from {}", family, file.path));
     }
     const FT_Glyph_Metrics& model = outlines->glyph->metrics;
-    face->midline = static_cast<float>(model.horiBearingY - model.height / 2) / outlines->units_per_EM;
+    face->midline = static_cast<float>(2 * model.horiBearingY - model.height) / 2 / outlines->units_per_EM;
 }
 
 Font::~Font() = default;

@@ -40,7 +40,7 @@ const Atlas::Character& Atlas::Find(const Font& font, char32_t character, float 
     if (const auto known = characters.find(key); known != characters.end()) return known->second;
 
     const Glyph glyph = font.Rasterize(character, size, weight, static_cast<float>(subpixel) / SUBPIXELS);
-    const Bitmap bitmap = WithMargin(glyph);
+    Bitmap bitmap = WithMargin(glyph);
     const glm::ivec2 corner(glyph.bearing.x - 1, glyph.bearing.y + 1 - bitmap.size.y);
     return characters[key] = {IsPacked(bitmap.size)
                                   ? Add(bitmap)
