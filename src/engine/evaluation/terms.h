@@ -46,7 +46,7 @@ namespace Terms {
 // Material.
 inline constexpr Term MATERIAL = {"material", 0, 1, KIND_COUNT};
 inline constexpr Term PLACEMENT =
-    MATERIAL.Next("placement", KIND_COUNT* RANK_COUNT, FOLDED_FILES, HALF_RANKS);
+    MATERIAL.Next("placement", (KIND_COUNT * RANK_COUNT), FOLDED_FILES, HALF_RANKS);
 inline constexpr Term OFFICER_SET = PLACEMENT.Next("horses, by rooks and cannons", 9, 3, 3);
 inline constexpr Term SOLDIER_COUNT = OFFICER_SET.Next("soldiers, by our officers", 4, 6, 4);
 inline constexpr Term THEIR_GUARDS =
@@ -83,9 +83,10 @@ inline constexpr Term ROOK_X_RAY = THREAT.Next("their officer second in a rook's
 
 // The attack on their general.
 inline constexpr Term SIEGE = ROOK_X_RAY.Next("attacker across the river, with their general on the d file",
-                                              ATTACKER_KINDS* HALF_RANKS, FILE_COUNT, HALF_RANKS);
-inline constexpr Term PROXIMITY = SIEGE.Next("attacker, by ranks and by files from their general",
-                                             ATTACKER_KINDS* PROXIMITY_RANKS, FOLDED_FILES, PROXIMITY_RANKS);
+                                              (ATTACKER_KINDS * HALF_RANKS), FILE_COUNT, HALF_RANKS);
+inline constexpr Term PROXIMITY =
+    SIEGE.Next("attacker, by ranks and by files from their general", (ATTACKER_KINDS * PROXIMITY_RANKS),
+               FOLDED_FILES, PROXIMITY_RANKS);
 inline constexpr Term HOLLOW_CANNON =
     PROXIMITY.Next("unscreened cannon, on the rank or file, by distance", 2, 5);
 inline constexpr Term CANNON_PIN =
@@ -121,51 +122,17 @@ inline constexpr Term DANGER_CENTRE =
     DANGER_FLANK.Next("danger: their piece in the palace's centre", 1, KIND_COUNT + 1);
 inline constexpr Term DANGER_OPEN_GENERAL = DANGER_CENTRE.Next("danger: our general on an open file", 1, 1);
 
-inline constexpr std::array ALL = {MATERIAL,
-                                   PLACEMENT,
-                                   OFFICER_SET,
-                                   SOLDIER_COUNT,
-                                   THEIR_GUARDS,
-                                   OUR_GUARDS,
-                                   TEMPO,
-                                   ROOK_RANK_MOBILITY,
-                                   ROOK_FILE_MOBILITY,
-                                   CANNON_RANK_MOBILITY,
-                                   CANNON_FILE_MOBILITY,
-                                   HORSE_MOBILITY,
-                                   HORSE_ADVANCES,
-                                   HORSE_LEG,
-                                   ELEPHANT_MOBILITY,
-                                   SPACE,
-                                   OPEN_SOLDIERS,
-                                   FREE_SOLDIERS,
-                                   LINKED,
-                                   LOOSE,
-                                   THREAT,
-                                   ROOK_X_RAY,
-                                   SIEGE,
-                                   PROXIMITY,
-                                   HOLLOW_CANNON,
-                                   CANNON_PIN,
-                                   ROOK_PIN,
-                                   GENERAL_PIN,
-                                   OPEN_GENERAL,
-                                   ESCAPES,
-                                   DANGER_GUARDS,
-                                   DANGER_FORCE,
-                                   DANGER_INVADERS,
-                                   DANGER_DEFENDERS,
-                                   DANGER_PALACE,
-                                   DANGER_WEAK,
-                                   DANGER_COVER,
-                                   DANGER_CHECKS,
-                                   DANGER_CANNON,
-                                   DANGER_ROOK,
-                                   DANGER_GENERAL,
-                                   DANGER_ESCAPES,
-                                   DANGER_FLANK,
-                                   DANGER_CENTRE,
-                                   DANGER_OPEN_GENERAL};
+// clang-format off
+inline constexpr std::array ALL = {
+    MATERIAL, PLACEMENT, OFFICER_SET, SOLDIER_COUNT, THEIR_GUARDS, OUR_GUARDS, TEMPO, ROOK_RANK_MOBILITY,
+    ROOK_FILE_MOBILITY, CANNON_RANK_MOBILITY, CANNON_FILE_MOBILITY, HORSE_MOBILITY, HORSE_ADVANCES,
+    HORSE_LEG, ELEPHANT_MOBILITY, SPACE, OPEN_SOLDIERS, FREE_SOLDIERS, LINKED, LOOSE, THREAT, ROOK_X_RAY,
+    SIEGE, PROXIMITY, HOLLOW_CANNON, CANNON_PIN, ROOK_PIN, GENERAL_PIN, OPEN_GENERAL, ESCAPES,
+    DANGER_GUARDS, DANGER_FORCE, DANGER_INVADERS, DANGER_DEFENDERS, DANGER_PALACE, DANGER_WEAK,
+    DANGER_COVER, DANGER_CHECKS, DANGER_CANNON, DANGER_ROOK, DANGER_GENERAL, DANGER_ESCAPES, DANGER_FLANK,
+    DANGER_CENTRE, DANGER_OPEN_GENERAL,
+};
+// clang-format on
 
 }  // namespace Terms
 

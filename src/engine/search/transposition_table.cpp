@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace Sanqo::Classic {
 
@@ -9,7 +10,8 @@ TranspositionTable::TranspositionTable(std::size_t bytes)
     : buckets(std::bit_floor(std::max<std::size_t>(bytes / sizeof(Bucket), 1))), mask(buckets.size() - 1) {}
 
 void TranspositionTable::Clear() {
-    std::ranges::fill(buckets, Bucket{});
+    // An empty entry is all zeros.
+    std::memset(static_cast<void*>(buckets.data()), 0, Bytes());
 }
 
 void TranspositionTable::Store(TableEntry entry) {

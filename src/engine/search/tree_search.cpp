@@ -119,8 +119,8 @@ int TreeSearch::VisitMove(const Node& node, const Candidate& candidate, int exte
     return score;
 }
 
-// Plays out the captures, so that no position is evaluated in the middle of an exchange. The side to move may
-// stand on its evaluation instead, unless it is in check.
+// Plays out the captures and a few checks, so that no position is evaluated in the middle of an exchange. The
+// side to move may stand on its evaluation instead, unless it is in check.
 int TreeSearch::Quiesce(int alpha, int beta, int pliesDown) {
     Node node{0, alpha, beta};
     if (const auto score = Enter(node)) return *score;
