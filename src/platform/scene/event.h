@@ -1,6 +1,6 @@
 // A list of listeners, each dropped with its owner.
 //
-// A listener may add listeners, clear the event or destroy it while it is being raised: a raise goes to
+// A listener may add listeners, or destroy the event, while it is being raised: a raise goes to
 // those who were listening when it began and whose owners are still there when their turn comes.
 #pragma once
 
@@ -40,8 +40,6 @@ public:
     void AddListener(T& owner, void (Class::*method)(Args...)) {
         AddListener(owner, [&owner, method](Args... args) { (owner.*method)(args...); });
     }
-
-    void RemoveAllListeners() { listeners.clear(); }
 
     void Raise(Args... args) const {
         const std::vector<Listener> snapshot = listeners;

@@ -51,7 +51,6 @@ public:
     // Takes effect at the end of the frame, for the object and everything under it.
     void Destroy();
     void DestroyChildren();
-    bool IsBeingDestroyed() const { return doomed; }
     // Keeps the top-level object that this one belongs to through every later scene load.
     void KeepAcrossLoads();
 

@@ -27,7 +27,6 @@ public:
         return value ? *value : fallback;
     }
 
-    bool Has(std::string_view key) const { return values.contains(key); }
     void Set(std::string_view key, Value value);
     void Erase(std::string_view key);
     // Writes the file when anything has changed.
@@ -54,7 +53,6 @@ public:
     }
     void SetString(std::string_view key, std::string_view value) { file.Set(key, std::string(value)); }
 
-    bool HasKey(std::string_view key) const { return file.Has(key); }
     void DeleteKey(std::string_view key) { file.Erase(key); }
     void Save() { file.Flush(); }
 
