@@ -21,17 +21,27 @@ void CountLeavesToDepth5(benchmark::State& state) {
 }
 BENCHMARK(CountLeavesToDepth5)->Unit(benchmark::kMillisecond);
 
-void SearchForTwoSeconds(benchmark::State& state, std::string_view fen) {
+// Without the selective search and the positional evaluation, which buy their strength with speed.
+SearchOptions PlainOptions() {
+    SearchOptions options;
+    options.selective = options.positional = false;
+    return options;
+}
+
+void SearchForTwoSeconds(benchmark::State& state, std::string_view fen, SearchOptions options = {}) {
     Search search;
     SearchResult result;
     const SearchLimits limits{.clock = std::clock, .maximum = 2 * CLOCKS_PER_SEC};
-    for (auto _ : state) result = search.Run(Position(ParseFen(fen)), limits);
+    for (auto _ : state) result = search.Run(Position(ParseFen(fen)), limits, options);
     state.counters["nodes"] =
         benchmark::Counter(static_cast<double>(result.nodes), benchmark::Counter::kIsRate);
     state.counters["depth"] = result.depth;
 }
 BENCHMARK_CAPTURE(SearchForTwoSeconds, Start, START_FEN)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SearchForTwoSeconds, MiddleGame, MIDDLE_GAME)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SearchForTwoSeconds, Plain, START_FEN, PlainOptions())
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 void EvaluateMiddleGame(benchmark::State& state) {
     const Board board = ParseFen(MIDDLE_GAME);
