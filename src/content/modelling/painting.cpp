@@ -54,10 +54,10 @@ void InParallel(int count, const std::function<void(int)>& work) {
         for (int i = next++; i < count; i = next++) work(i);
     };
     const int threads = std::min(count, static_cast<int>(std::thread::hardware_concurrency()));
-    std::vector<std::future<void>> helpers;
-    for (int i = 1; i < threads; ++i) helpers.push_back(std::async(std::launch::async, drain));
+    std::vector<std::future<void>> workers;
+    for (int i = 1; i < threads; ++i) workers.push_back(std::async(std::launch::async, drain));
     drain();
-    for (auto& helper : helpers) helper.get();
+    for (auto& worker : workers) worker.get();
 }
 
 Platform::Bitmap PaintBitmap(glm::ivec2 size, const std::function<glm::vec4(glm::vec2)>& colorAt) {

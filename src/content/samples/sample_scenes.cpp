@@ -92,15 +92,18 @@ PieceMarker& AddMarker(const FlatBoard& board, std::uint32_t color) {
     return object.Add<PieceMarker>();
 }
 
-// A button for a new game, and the result across the river.
+// A button for a new game, and the result, in the corners beside the board.
 void AddGameScreen(SceneObject& root, FlatGame& game) {
     Handle<SceneObject> banner;
     Handle<LocalizedText> result;
-    const Node words = Label("game_result_draw").Tint(PAPER).OneLine().Inset(MARGIN, 0).Into(result);
-    const Node ribbon = Surface(Tone::Cinnabar).Pin(CENTER).Size(CARD_WIDTH / 2, 6 * SPACE).Holding({words});
+    const Node words = Body("game_result_draw").Tint(PAPER).Inset(SPACE, 0).Into(result);
+    const Node ribbon = Surface(Tone::Cinnabar)
+                            .Pin(TOP_LEFT, {MARGIN, -MARGIN})
+                            .Size(17 * SPACE, BUTTON_SIZE)
+                            .Holding({words});
     const Node restart =
         RoundButton("restart").Pin(TOP_RIGHT, glm::vec2(-MARGIN)).OnClick(game, &FlatGame::NewGame);
-    ScreenCanvas(0, {ribbon.Into(banner), Safe({restart})}).AddTo(root);
+    ScreenCanvas(0, {Safe({ribbon.Into(banner), restart})}).AddTo(root);
 
     game.OnGameStarted.AddListener(*banner, [banner] { banner->SetActive(false); });
     game.OnGameEnded.AddListener(*banner, [banner, result](std::optional<PieceColor> winner) {
