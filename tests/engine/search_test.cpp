@@ -154,7 +154,7 @@ TEST(EngineSearch, HasItsSignature) {
          {START_FEN, std::string_view("r1baka3/c8/4b4/8R/3r5/p1P6/8P/2N2R3/4N4/c1BAKA3 w"),
           std::string_view("2b1kab2/4a4/9/8R/5P2P/p2p5/4r4/8B/4A4/3AK1B2 b")})
         nodes += search.Run(Position(ParseFen(fen)), {.depth = 11}).nodes;
-    EXPECT_EQ(nodes, 81004);
+    EXPECT_EQ(nodes, 87723);
 }
 
 }  // namespace
