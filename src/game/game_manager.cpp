@@ -127,7 +127,7 @@ void GameManager::AbandonGame() {
     SetEngineListener(nullptr);
     ShowThinking(false);
     Select(nullptr);
-    autoMove = false;
+    autoMove = helpAfterUndo = false;
     GameState.allowMove = false;
 }
 

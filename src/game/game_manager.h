@@ -66,7 +66,8 @@ public:
     glm::vec3 GetOrbitCameraPos() const;
 
     std::string GetCurrentGameFen() const;
-    // Whether a person could make a move at this moment. Undo and help are accepted at no other.
+    // Whether a person could make a move at this moment. Undo is accepted at no other, and help only at such
+    // a moment or during an undo, at whose end it is served.
     bool CanStartMove() const;
 
     bool player1AutoMove = false;  // Once asked for help, the engine goes on playing.
@@ -119,6 +120,8 @@ private:
     Platform::RoutineHandle HandleUserTouchCoroutine;
     Platform::Handle<Components::PieceBehavior3D> selectedPiece;
     bool autoMove = false;  // A help move has been paid for, and the turn loop has yet to take it up.
+    Platform::RoutineHandle undoing;
+    bool helpAfterUndo = false;  // Help was pressed during the undo.
     bool isThinkingShown = false;
 };
 

@@ -174,8 +174,12 @@ void GameManager::OnMoveIllegal() {
 
 // --- Help and undo.
 
+// The help button stays on offer while the board takes moves back, so a press then waits for the end.
 void GameManager::OnHelpMoveTriggered() {
-    if (CanStartMove()) GameState.GameActions->OnHelpMoveReady(true);
+    if (undoing.IsRunning())
+        helpAfterUndo = true;
+    else if (CanStartMove())
+        GameState.GameActions->OnHelpMoveReady(true);
 }
 
 void GameManager::OnHelpMoveActivate() {
@@ -190,7 +194,7 @@ void GameManager::OnUndoMoveTriggered() {
         return TolkCommon::Utils::LogUtils::Warning("GameManager", "Undo move currently not available!");
 
     Select(nullptr);
-    runtime.routines.Start(currentGame, UndoCoroutine(ChessEngine->GetActiveColor()));
+    undoing = runtime.routines.Start(currentGame, UndoCoroutine(ChessEngine->GetActiveColor()));
     --GameState.moveNumber;
     GameState.GameActions->OnUndoMoveOK();
     if (!GameData.IsPuzzleChess()) return;
@@ -208,6 +212,7 @@ Routine GameManager::UndoCoroutine(PieceColor color) {
     ChessEngine->UndoMove(color);
     while (undo.IsRunning()) co_await Platform::NEXT_FRAME;
     GameState.allowMove = true;
+    if (std::exchange(helpAfterUndo, false)) GameState.GameActions->OnHelpMoveReady(true);
 }
 
 }  // namespace App::Managers

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "app_harness/app_test.h"
+#include "content/sounds/sounds.h"
 #include "rules/fen_utils.h"
 #include "services/ads/ads_manager.h"
 
@@ -24,6 +25,8 @@ struct BadMoment : Testing::AppTest {
         Play("i0i1");
         AwaitTurn();
     }
+
+    const Content::Sounds& Clips() const { return runtime->Shared<Content::Sounds>(); }
 
     bool IsAnyOutlined() const {
         return std::ranges::any_of(Board().PieceComponents(),
@@ -56,20 +59,45 @@ TEST_F(BadMoment, UndoIsRefusedDuringAMoveAndDuringAHelpMove) {
     EXPECT_EQ(Disagreement(), "");
 }
 
-TEST_F(BadMoment, MovesAndHelpWaitForTheEndOfAnUndo) {
-    OpenGame();
-    Press("undo");
-    for (int half = 0; half < 2; ++half) {
-        Run(0.3f);
-        ClickSquare("a0");
-        ClickSquare("a1");
-        Press("idea");
-        Run(0.3f);
+// The help button stays on offer through an undo (a puzzle's comes back 0.25 s into it), so a press on it is
+// kept for the end of the undo. Taps on the board are not.
+TEST_F(BadMoment, MovesAreRefusedDuringAnUndoAndHelpIsServedAtItsEnd) {
+    for (const GameData::GameMode mode : {GameData::GameMode::Classic, GameData::GameMode::Puzzle}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        Choices().gameMode = mode;
+        Choices().customFen = FENUtils::DEFAULT_START_POS_FEN;
+        StartGame();
+        State().helpMoveCount = 2;
+        if (mode == GameData::GameMode::Puzzle) {
+            Press("idea");  // The undo comes back to here, where the puzzle offers help again.
+            AwaitTurn();
+        }
+        Play(AnyLegalMove());
+        AwaitTurn();
+        const int moveNumber = State().moveNumber;
+        const int stock = State().helpMoveCount;
+
+        Press("undo");
+        log.Clear();
+        sounds.clear();
+        for (int half = 0; half < 2; ++half) {
+            Run(0.3f);
+            ClickSquare("a0");
+            ClickSquare("a1");
+            Press("idea");
+            Run(0.3f);
+        }
+        ASSERT_FALSE(Manager().CanStartMove()) << "the undo was over before help was pressed";
+        EXPECT_EQ(std::ranges::count(sounds, Clips().hint->name), 0);
+
+        AwaitTurn();
+        EXPECT_EQ(log.Count("Touch "), 0);
+        EXPECT_EQ(std::ranges::count(sounds, Clips().hint->name), 1);
+        EXPECT_EQ(State().helpMoveCount, stock - 1);
+        EXPECT_EQ(State().lastMoveNumberUseHelpMove, moveNumber - 1);
+        EXPECT_EQ(State().moveNumber, moveNumber);
+        EXPECT_EQ(Disagreement(), "");
     }
-    Run(4);
-    EXPECT_EQ(Board().BoardPositionFen(), FENUtils::DEFAULT_START_POS_FEN);
-    EXPECT_EQ(State().helpMoveCount, 1);
-    ExpectUntouchedGame();
 }
 
 TEST_F(BadMoment, HelpIsChargedOnceHoweverOftenItIsPressed) {
@@ -139,7 +167,17 @@ TEST_F(BadMoment, ARestartDropsASelectionAnUndoAndAHelpMoveThatIsPending) {
     OpenGame();
     Press("undo");
     Run(0.3f);
+    Press("idea");  // Kept for the end of the undo, which never comes.
     restart();
+    Run(4);
+    ExpectUntouchedGame();
+    Play("i0i1");
+    AwaitTurn();
+    Press("undo");
+    AwaitTurn();
+    ExpectUntouchedGame();
+    EXPECT_EQ(State().helpMoveCount, 1);
+
     Press("idea");
     restart();
     Run(4);
