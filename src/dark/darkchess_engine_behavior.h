@@ -47,6 +47,9 @@ public:
     bool IsThinking() const override { return currentThinkingThread.IsThinking(); }
     void Interrupt() override { currentThinkingThread.Interrupt(); }
     void StopEngine() override { StopPolling(); }
+    void SetListener(Platform::Handle<Sanqo::Engine::IChessEngineListener> listener) override {
+        ChessEngineListener = listener;
+    }
 
     void OnSearchFinish(const SearchResult& result) override { searchResult.Put(result); }
 

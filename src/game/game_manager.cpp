@@ -79,7 +79,7 @@ void GameManager::initChessEngine() {
         ChessEngine = &Object().Get<DarkchessEngineBehavior>();
     else
         ChessEngine = &Object().Get<ChessEngineBehavior>();
-    SetEngineListener(this);
+    ChessEngine->SetListener(this);
 
     const auto seat = [this](PieceColor color, PlayerType player, Difficulties level) {
         ChessEngine->SetPlayerType(color, player);
@@ -88,13 +88,6 @@ void GameManager::initChessEngine() {
     seat(GameData.player1Color, GameData.Player1, GameData.Player1ComputerLevel);
     seat(Opposite(GameData.player1Color), GameData.Opponent, GameData.difficulty);
     ChessEngine->StartEngine();
-}
-
-void GameManager::SetEngineListener(GameManager* listener) {
-    if (GameData.IsDarkChess())
-        Object().Get<DarkchessEngineBehavior>().ChessEngineListener = listener;
-    else
-        Object().Get<ChessEngineBehavior>().EngineListener = listener;
 }
 
 void GameManager::newGame() {
@@ -112,7 +105,7 @@ void GameManager::newGame() {
         boardBehavior->NewBoard(GameData.gameMode, positionFen);
 
     // A new game also drops whatever the engine had left to say of the old one.
-    SetEngineListener(this);
+    ChessEngine->SetListener(this);
     const bool useRandomMask = !GameData.IsPuzzleChess();
     ChessEngine->NewGame(GameState.startColor, boardBehavior->BoardPositionFen(), useRandomMask,
                          /*useBook=*/true);
@@ -124,7 +117,7 @@ void GameManager::AbandonGame() {
     StopTurnLoop();
     currentGame.Cancel();
     boardBehavior->StopMoves();
-    SetEngineListener(nullptr);
+    ChessEngine->SetListener(nullptr);
     ShowThinking(false);
     Select(nullptr);
     autoMove = helpAfterUndo = false;

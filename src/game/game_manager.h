@@ -14,7 +14,7 @@
 #include "game/board/board_behavior_3d.h"
 #include "game/data/camera_data.h"
 #include "game/data/game_state.h"
-#include "opponent/i_chess_engine_behavior.h"
+#include "opponent/engine_component.h"
 #include "opponent/i_chess_engine_listener.h"
 
 namespace App::Managers {
@@ -80,7 +80,6 @@ private:
     void initComponents();
     void initCamera();
     void initChessEngine();
-    void SetEngineListener(GameManager* listener);
 
     void newGame();
     void RestartGame();
@@ -104,7 +103,7 @@ private:
     Data::GameState& GameState;
     const Data::CameraData& CameraData;
 
-    Platform::Handle<Sanqo::Engine::IChessEngineBehavior> ChessEngine;
+    Platform::Handle<Sanqo::Engine::EngineComponent> ChessEngine;
     Platform::Handle<Components::BoardBehavior3D> boardBehavior;
     std::string positionFen;  // Where every game of this visit starts; empty for the standard position.
 

@@ -52,6 +52,7 @@ public:
     void Interrupt() override {}
 
     void OnEngineMessage(std::string_view message) override;
+    void SetListener(Platform::Handle<IChessEngineListener> listener) override { EngineListener = listener; }
 
     Platform::Handle<IChessEngineListener> EngineListener;
     int RedStrength = 4;

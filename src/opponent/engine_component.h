@@ -4,6 +4,7 @@
 #pragma once
 
 #include "opponent/i_chess_engine_behavior.h"
+#include "opponent/i_chess_engine_listener.h"
 #include "platform/scene/component.h"
 
 namespace Sanqo::Engine {
@@ -17,6 +18,9 @@ public:
     bool IsActiveColorComputer() const final { return !IsHuman(ActiveColor); }
     bool IsHuman(Core::PieceColor color) const final;
     void SetPlayerType(Core::PieceColor color, Core::PlayerType type) final;
+    // Sets the receiver of the events, which each kind keeps under a name of its own. Empty silences the
+    // engine.
+    virtual void SetListener(Platform::Handle<IChessEngineListener> listener) = 0;
 
     Core::PlayerType RedPlayer = Core::PlayerType::Human;
     Core::PlayerType BlackPlayer = Core::PlayerType::Computer;

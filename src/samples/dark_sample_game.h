@@ -14,12 +14,6 @@ public:
 
     Components::FlatBoard& Board() const override { return *darkBoard; }
     Engine::EngineComponent& Opponent() const override { return *darkEngine; }
-
-private:
-    void Start() override {
-        darkEngine->ChessEngineListener = this;
-        FlatGame::Start();
-    }
 };
 
 }  // namespace Sanqo::Examples

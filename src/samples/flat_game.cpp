@@ -13,6 +13,7 @@ using Core::PieceColor;
 void FlatGame::Start() {
     cameraMain = Camera::Main();
     Board().BoardListener = this;
+    Opponent().SetListener(this);
     Opponent().StartEngine();
     NewGame();
 }

@@ -45,10 +45,8 @@ public:
     virtual Components::FlatBoard& Board() const = 0;
     virtual Engine::EngineComponent& Opponent() const = 0;
 
-protected:
-    void Start() override;
-
 private:
+    void Start() override;
     Platform::Routine HandleUserTouchCoroutine();
     void HandleTouch() const;
     void EndGame(std::optional<Core::PieceColor> winner);

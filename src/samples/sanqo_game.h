@@ -14,12 +14,6 @@ public:
 
     Components::FlatBoard& Board() const override { return *boardBehavior; }
     Engine::EngineComponent& Opponent() const override { return *ChessEngine; }
-
-private:
-    void Start() override {
-        ChessEngine->EngineListener = this;
-        FlatGame::Start();
-    }
 };
 
 }  // namespace Sanqo::Examples
