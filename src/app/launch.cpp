@@ -1,6 +1,6 @@
 #include "app/launch.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <stdexcept>
 
@@ -23,12 +23,6 @@ std::filesystem::path AssetFolder() {
                                          : (home / SANQO_ASSETS_FROM_BUILD).lexically_normal();
 }
 
-std::string SceneNames(const Platform::Runtime& runtime) {
-    std::string list;
-    for (const std::string& name : runtime.scenes.Names()) list += (list.empty() ? "" : ", ") + name;
-    return list;
-}
-
 }  // namespace
 
 Platform::Application ThisApplication(std::filesystem::path dataFolder) {
@@ -46,8 +40,8 @@ void Install(Platform::Runtime& runtime) {
 
 void LoadScene(Platform::Runtime& runtime, std::string_view name) {
     if (!runtime.scenes.Has(name)) {
-        throw std::invalid_argument(
-            fmt::format("no scene is named \"{}\"; there are {}", name, SceneNames(runtime)));
+        throw std::invalid_argument(fmt::format("no scene is named \"{}\"; there are {}", name,
+                                                fmt::join(runtime.scenes.Names(), ", ")));
     }
     runtime.scenes.Load(name);
 }
