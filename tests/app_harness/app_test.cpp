@@ -1,5 +1,6 @@
 #include "app_harness/app_test.h"
 
+#include <algorithm>
 #include <sstream>
 #include <thread>
 
@@ -17,6 +18,7 @@ using App::Components::PieceBehavior3D;
 using App::Data::GameData;
 using App::Managers::GameManager;
 using Platform::Camera;
+using Sanqo::Engine::EngineComponent;
 
 void AppTest::Install() {
     Sanqo::Engine::FixEngineSeed(static_cast<std::uint32_t>(options.seed));
@@ -32,8 +34,18 @@ void AppTest::Relaunch() {
 
 void AppTest::AfterStep() {
     if (servicesArePrompt) Outside().DeliverAll();
-    while (searchesAreInstant && IsInGame() && Engine().IsThinking())
-        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    while (searchesAreInstant && IsSearching()) std::this_thread::sleep_for(std::chrono::microseconds(100));
+}
+
+bool AppTest::IsSearching() {
+    const auto gone = [](const Platform::Handle<EngineComponent>& engine) { return !engine; };
+    // Engines come with their scene, and the whole scene is too large to walk on every frame.
+    if (enginesOf != runtime->scenes.ActiveName() || std::ranges::any_of(engines, gone)) {
+        enginesOf = runtime->scenes.ActiveName();
+        engines.clear();
+        Root().ForEach<EngineComponent>([this](EngineComponent& engine) { engines.emplace_back(&engine); });
+    }
+    return std::ranges::any_of(engines, [](const auto& engine) { return engine->IsThinking(); });
 }
 
 void AppTest::LoadScene(std::string_view name) {
@@ -66,7 +78,7 @@ BoardBehavior3D& AppTest::Board() const {
     return Platform::Handle<Platform::SceneObject>(Root().FindNamed("Board"))->Get<BoardBehavior3D>();
 }
 
-Sanqo::Engine::EngineComponent& AppTest::Engine() const {
+EngineComponent& AppTest::Engine() const {
     if (Choices().IsDarkChess())
         return Manager().Object().Get<Darkchess::ChessEngine::DarkchessEngineBehavior>();
     return Manager().Object().Get<Sanqo::Engine::ChessEngineBehavior>();

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/game_manager.h"
 #include "harness/runtime_test.h"
@@ -60,7 +61,7 @@ protected:
     // Lets the panel come in, and checks its layout on a laptop, a tablet and a phone held either way.
     void ExpectNeatOnEveryScreen(std::string_view panel);
 
-    // A search takes no game time: each frame waits for it.
+    // A search takes no game time: each frame waits for it, in any scene.
     bool searchesAreInstant = true;
     // The outside services answer within the frame. An ad that opens still waits to be closed.
     bool servicesArePrompt = true;
@@ -69,6 +70,11 @@ protected:
 
 private:
     void Install();
+    // Whether any engine in the scene is searching.
+    bool IsSearching();
+
+    std::string enginesOf;  // The scene whose engines these are.
+    std::vector<Platform::Handle<Sanqo::Engine::EngineComponent>> engines;
 };
 
 }  // namespace Testing

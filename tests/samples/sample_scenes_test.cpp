@@ -2,10 +2,8 @@
 #include <gmock/gmock.h>
 
 #include <set>
-#include <thread>
 
-#include "content/content.h"
-#include "harness/runtime_test.h"
+#include "app_harness/app_test.h"
 #include "rules/fen_utils.h"
 #include "samples/dark_sample_game.h"
 #include "samples/engine_demo.h"
@@ -20,28 +18,17 @@ using Sanqo::Components::PieceMarker;
 using Sanqo::Engine::EngineComponent;
 using testing::Contains;
 
-class SampleScenesTest : public Testing::RuntimeTest {
+class SampleScenesTest : public Testing::AppTest {
 protected:
     void Open(const char* scene) {
         Sanqo::Engine::ChessEngineNative::StopEngine();  // It outlives the runs of earlier tests.
-        Content::Register(*runtime);
-        runtime->scenes.Load(scene);
+        LoadScene(scene);
         Run(0.5f);
     }
 
     template <class T>
     T& The() const {
         return *Handle<T>(Root().FindInChildren<T>());
-    }
-
-    // Lets game time pass, but none of it while the engine searches.
-    bool Await(const std::function<bool()>& done, float limit = 10) {
-        return RunUntil(
-            [&] {
-                while (The<EngineComponent>().IsThinking()) std::this_thread::yield();
-                return done();
-            },
-            limit);
     }
 
     void Touch(BoardPos square) {
@@ -54,7 +41,7 @@ protected:
         Touch(move.substr(0, 2));
         Touch(move.substr(2));
         const FlatGame& game = The<FlatGame>();
-        ASSERT_TRUE(Await([&] {
+        ASSERT_TRUE(RunUntil([&] {
             return game.IsGameEnd() || (game.AllowsMove() && !game.Opponent().IsActiveColorComputer());
         }));
         Step();
@@ -170,7 +157,7 @@ TEST_F(SampleScenesTest, ThePanelAnswersItsButtonsInOrder) {
                                                            {"demo_make_move", "moveok"}};
     for (const auto& [button, reply] : replies) {
         Press(button);
-        Await([] { return false; }, 0.5f);
+        Run(0.5f);
         EXPECT_THAT(The<EngineDemo>().txtStatus->text, testing::MatchesRegex(reply));
     }
     EXPECT_EQ(log.Warnings().size(), 1U);
@@ -185,10 +172,9 @@ TEST_F(SampleScenesTest, ThePanelSurvivesItsButtonsInAnyOrder) {
         Press(runtime->random.Pick(BUTTONS));
         if (runtime->random.Chance(0.3f)) Run(0.3f);
     }
-    Await([] { return true; });
     Press("demo_start");
     Press("demo_new_game");
-    EXPECT_TRUE(Await([this] { return The<EngineDemo>().txtStatus->text == "newgameok"; }));
+    EXPECT_TRUE(RunUntil([this] { return The<EngineDemo>().txtStatus->text == "newgameok"; }));
 }
 
 }  // namespace
