@@ -131,6 +131,8 @@ SearchResult Search::Run(const Position& position, const SearchLimits& limits, c
     history->Clear();
     TreeSearch tree(position, table, *history, limits, options);
     SearchResult result = Deepening(tree, limits, options).Run();
+    // The search alone misses e5e4, mate in two, in 1rbaka3/8n/n1N5b/2p5p/p3CC3/2c6/P3P1P1P/9/R8/2BAKAB2 w
+    // until depth 19, and stops at the first mate that it proves, which need not be the shortest.
     if (DeservesMateProbe(result, limits)) {
         if (const auto mate = ProbeForMate(position, MATE_SCORE - result.score, limits.stop)) {
             result.move = mate->move;
