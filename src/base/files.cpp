@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cerrno>
+#include <stdexcept>
 #include <system_error>
 
 namespace Base {
@@ -57,6 +58,8 @@ private:
     int fd;
 };
 
+constexpr int APPEND = O_WRONLY | O_CREAT | O_APPEND;
+
 }  // namespace
 
 std::string ReadFile(const fs::path& path) {
@@ -80,6 +83,22 @@ void WriteFileAtomically(const fs::path& path, std::string_view contents) {
         throw;
     }
     File(folder, O_RDONLY | O_DIRECTORY).Sync();
+}
+
+void BoundedFile::Append(std::string_view line) const {
+    if (line.size() > limitBytes) throw std::length_error("a line is too long for " + path.string());
+    if (Prepare() && fs::file_size(path) + line.size() > limitBytes)
+        fs::rename(path, fs::path(path) += ".old");
+    // With O_APPEND one write puts the line whole at the end, even while another copy of the game writes.
+    File(path, APPEND).WriteAll(line);
+}
+
+bool BoundedFile::Prepare() const {
+    std::error_code ignored;  // Opening the file tells all that matters.
+    fs::create_directories(path.parent_path(), ignored);
+    const int fd = ::open(path.c_str(), APPEND | O_CLOEXEC, 0644);
+    if (fd >= 0) ::close(fd);
+    return fd >= 0;
 }
 
 }  // namespace Base

@@ -6,22 +6,22 @@
 #include <filesystem>
 #include <nlohmann/json_fwd.hpp>
 
+#include "base/files.h"
+
 namespace Services::Local {
 
 class Journal {
 public:
-    Journal(std::filesystem::path path, std::size_t limitBytes)
-        : path(std::move(path)), limitBytes(limitBytes) {}
+    Journal(std::filesystem::path path, std::size_t limitBytes) : file(std::move(path), limitBytes) {}
 
     // Writes the time and then `fields` as one line. Throws when it cannot, or the line alone is over the
     // limit.
     void Append(const nlohmann::ordered_json& fields) const;
     // Makes the folder and the file where they are missing, and tells whether lines can be written.
-    bool Prepare() const;
+    bool Prepare() const { return file.Prepare(); }
 
 private:
-    std::filesystem::path path;
-    std::size_t limitBytes;
+    Base::BoundedFile file;
 };
 
 }  // namespace Services::Local
