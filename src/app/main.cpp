@@ -7,6 +7,8 @@
 
 #include "app/launch.h"
 #include "app/options.h"
+#include "base/files.h"
+#include "base/log.h"
 #include "content/content.h"
 #include "content/services/service_cards.h"
 #include "content/set/piece_pictures.h"
@@ -18,6 +20,8 @@ namespace {
 
 constexpr int EXIT_USAGE = 2;
 constexpr int ICON_SIZE = 128;
+// About a hundred launches of an ordinary length, beside as many in the old generation.
+constexpr std::size_t LOG_LIMIT_BYTES = 1024 * 1024;
 
 constexpr std::string_view USAGE = R"(Usage: sanqo [OPTION]...
 Chinese chess on a three-dimensional board.
@@ -30,6 +34,7 @@ Chinese chess on a three-dimensional board.
 )";
 
 void Play(const App::Options& options, Platform::Application application) {
+    Base::SetLogSink(Base::LogFileSink({application.dataFolder / "sanqo.log", LOG_LIMIT_BYTES}));
     Platform::Runtime runtime({.application = std::move(application),
                                .locale = Platform::SystemLocale(),
                                .seed = options.seed ? *options.seed : Base::Random::FreshSeed()});

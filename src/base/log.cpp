@@ -1,17 +1,44 @@
 #include "base/log.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <exception>
 #include <mutex>
+
+#include "base/files.h"
 
 namespace Base {
 namespace {
 
+std::string_view Mark(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info: return "";
+        case LogLevel::Warning: return "warning: ";
+        case LogLevel::Error: return "error: ";
+    }
+    return "";
+}
+
 void PrintToTerminal(LogLevel level, std::string_view line) {
     static const bool verbose = std::getenv("SANQO_VERBOSE") != nullptr;
-    if (level == LogLevel::Info && !verbose) return;
-    const char* mark = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
-    std::fprintf(stderr, "%s%.*s\n", mark, static_cast<int>(line.size()), line.data());
+    if (level != LogLevel::Error && !verbose) return;
+    const std::string_view mark = Mark(level);
+    std::fprintf(stderr, "%.*s%.*s\n", static_cast<int>(mark.size()), mark.data(),
+                 static_cast<int>(line.size()), line.data());
+}
+
+// "2024-01-05 21:07:09.042", as the device's clock shows it.
+std::string LocalTimeNow() {
+    using namespace std::chrono;
+    const system_clock::time_point now = system_clock::now();
+    const std::time_t stamp = system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&stamp, &local);
+    return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}.{:03}", local.tm_year + 1900, local.tm_mon + 1,
+                       local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec,
+                       duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
 }
 
 struct LogState {
@@ -30,6 +57,20 @@ LogState& State() {
 LogSink SetLogSink(LogSink sink) {
     const std::scoped_lock lock(State().mutex);
     return std::exchange(State().sink, std::move(sink));
+}
+
+LogSink LogFileSink(BoundedFile file) {
+    return [file = std::move(file), failed = false](LogLevel level, std::string_view line) mutable {
+        try {
+            // An information line has no mark on the terminal, but needs one among the others.
+            const std::string_view mark = level == LogLevel::Info ? "info: " : Mark(level);
+            file.Append(fmt::format("{} {}{}\n", LocalTimeNow(), mark, line));
+        } catch (const std::exception& error) {
+            if (!std::exchange(failed, true))
+                PrintToTerminal(LogLevel::Error, fmt::format("the log is not kept: {}", error.what()));
+        }
+        PrintToTerminal(level, line);
+    };
 }
 
 void SetLogEnabled(bool enabled) {

@@ -10,13 +10,18 @@
 
 namespace Base {
 
+class BoundedFile;
+
 enum class LogLevel { Info, Warning, Error };
 
 using LogSink = std::function<void(LogLevel, std::string_view)>;
 
-// Sends further lines to `sink` and returns the previous one. The first sink prints warnings and errors
-// to standard error, and information too when the environment variable SANQO_VERBOSE is set.
+// Sends further lines to `sink` and returns the previous one. The first sink prints errors to standard
+// error, and everything when the environment variable SANQO_VERBOSE is set.
 LogSink SetLogSink(LogSink sink);
+// A sink that keeps every line in `file`, after the local time and a level mark, and prints as the first
+// sink does. Should the file refuse a line, the log goes on without it and says so once, on standard error.
+LogSink LogFileSink(BoundedFile file);
 void SetLogEnabled(bool enabled);
 void WriteLog(LogLevel level, std::string_view line);
 
