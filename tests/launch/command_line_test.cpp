@@ -51,6 +51,7 @@ TEST_F(CommandLineTest, HelpAndVersionNeedNoDisplay) {
         const Outcome outcome = Run(fmt::format("SDL_VIDEODRIVER=absent \"$game\" {}", option));
         EXPECT_EQ(outcome.status, 0);
         EXPECT_THAT(outcome.output, HasSubstr(text));
+        EXPECT_FALSE(exists(folder.Path() / "data")) << option;
     }
 }
 
@@ -83,11 +84,17 @@ TEST_F(CommandLineTest, EachFailureGetsOneClearLine) {
     }
 }
 
-TEST_F(CommandLineTest, RunsWithoutSoundUntilSigtermAndSavesInTheDataHome) {
-    const Outcome outcome = Run("timeout --preserve-status --kill-after 60 6 \"$game\" --size 320x240");
+TEST_F(CommandLineTest, AFirstLaunchRunsWithoutSoundUntilSigtermQuietlyAndKeepsItsLogInTheDataHome) {
+    const Outcome outcome =
+        Run("unset SANQO_VERBOSE && timeout --preserve-status --kill-after 60 6 \"$game\" --size 320x240");
     EXPECT_EQ(outcome.status, 0);
-    EXPECT_THAT(outcome.errors, testing::Not(HasSubstr("error")));
+    EXPECT_EQ(outcome.output + outcome.errors, "");
     EXPECT_TRUE(exists(folder.Path() / "data/sanqo/preferences.json"));
+    EXPECT_THAT(
+        Base::ReadFile(folder.Path() / "data/sanqo/sanqo.log"),
+        testing::AllOf(
+            HasSubstr(" info: AppCommonBehavior: FirstTimeAppLaunch\n"),
+            HasSubstr(" warning: TolkAdmob.AdsManager: destroyBannerAd skipped, no ad to destroy.\n")));
 }
 
 }  // namespace
