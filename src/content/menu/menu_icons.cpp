@@ -6,6 +6,7 @@
 #include <glm/gtc/constants.hpp>
 
 #include "content/modelling/painting.h"
+#include "content/set/piece_pictures.h"
 #include "content/ui/artwork.h"
 #include "content/ui/sprites.h"
 
@@ -35,9 +36,14 @@ void DrawWood(Artwork& art) {
     });
 }
 
-void DrawCharacter(Artwork& art, char32_t character, Base::Color color) {
+// The ink of a side's characters and rings, as on the pieces of the set.
+Base::Color InkOf(char32_t character) {
+    return IsRedCharacter(character) ? CINNABAR : INK;
+}
+
+void DrawCharacter(Artwork& art, char32_t character) {
     constexpr float EM = 54, WEIGHT = 0.028f;
-    art.Write(character, Typeface::Brush, EM, color, WEIGHT);
+    art.Write(character, Typeface::Brush, EM, InkOf(character), WEIGHT);
 }
 
 SpriteRef Medallion(const std::string& name, std::function<void(Artwork&)> drawFace) {
@@ -49,10 +55,10 @@ SpriteRef Medallion(const std::string& name, std::function<void(Artwork&)> drawF
     });
 }
 
-SpriteRef Piece(const std::string& name, char32_t character, Base::Color color) {
+SpriteRef Piece(const std::string& name, char32_t character) {
     return Medallion(name, [=](Artwork& art) {
-        art.Stroke(Circle(RING_RADIUS), RING_WIDTH, color);
-        DrawCharacter(art, character, color);
+        art.Stroke(Circle(RING_RADIUS), RING_WIDTH, InkOf(character));
+        DrawCharacter(art, character);
     });
 }
 
@@ -79,7 +85,7 @@ SpriteRef Rank(int level) {
             };
             art.Fill(arc, part <= level ? CINNABAR : Faded(UNLIT, 0.28f));
         }
-        DrawCharacter(art, PIECES[level], INK);
+        DrawCharacter(art, PIECES[level]);
     });
 }
 
@@ -120,13 +126,13 @@ SpriteRef TickSprite() {
 }
 
 App::Data::MenuIconResources MenuIcons() {
-    return {.icGameModeClassic = Piece("classic", U'象', INK),
+    return {.icGameModeClassic = Piece("classic", U'象'),
             .icGameModeDarkchess = FaceDownPiece(),
             .icOpponentComputer = IconMedallion("computer"),
             .icOpponentHuman = IconMedallion("people"),
             .icDifficulties = {Rank(0), Rank(1), Rank(2), Rank(3), Rank(4), Rank(5)},
-            .icPieceColorRed = Piece("red general", U'帥', CINNABAR),
-            .icPieceColorBlack = Piece("black general", U'將', INK),
+            .icPieceColorRed = Piece("red general", U'帥'),
+            .icPieceColorBlack = Piece("black general", U'將'),
             .icGoFirstAlternative = TakingTurns(),
             .icSoundOn = IconMedallion("sound"),
             .icSoundOff = IconMedallion("sound_off", false),

@@ -79,6 +79,11 @@ Picture Face(int face, int pixels) {
 
 }  // namespace
 
+bool IsRedCharacter(char32_t character) {
+    const auto face = CHARACTERS.find(character);
+    return character != FACE_DOWN && face != std::u32string_view::npos && IsRed(static_cast<int>(face));
+}
+
 Bitmap PaintFaceAtlas() {
     std::array<Picture, FACE_COUNT> faces;
     InParallel(FACE_COUNT, [&](int face) { faces[face] = Face(face, FACE_PIXELS); });

@@ -12,6 +12,10 @@ inline constexpr int RED_GENERAL_FACE = 12;
 inline constexpr std::uint32_t RED_PAINT = 0xB0130E;
 inline constexpr std::uint32_t BLACK_PAINT = 0x16191C;
 
+// Whether a character is one of Red's: 帥仕相俥傌炮兵. Red's characters wear Red's ink wherever they are
+// drawn.
+bool IsRedCharacter(char32_t character);
+
 inline constexpr float FACE_RADIUS = 0.73f;  // A face's picture is the square round this circle.
 inline constexpr float RING_INNER_RADIUS = 0.735f;
 inline constexpr float RING_OUTER_RADIUS = 0.785f;
