@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 
 #include "app_harness/app_test.h"
 #include "content/services/service_cards.h"
@@ -209,6 +210,40 @@ TEST_F(Menu, ASolvedPuzzleKeepsItsMarkAndLeavesThePlayOptionsAlone) {
     EXPECT_THAT(SettledTexts(), Contains(runtime->Shared<ChessPuzzleData>().puzzleNames[1]));
     EXPECT_EQ(CountShown("Solved"), 1);
     EXPECT_TRUE(Root().FindNamed("puzzle_2")->FindNamed("Solved"));
+}
+
+TEST_F(Menu, APuzzlesNumberKeepsTheSameMarginInItsDiscHoweverManyDigitsItHas) {
+    Open();
+    Go({"home_puzzles"});
+    const auto& items = Root().FindInChildren<App::Managers::MenuPuzzles>()->PuzzleItems;
+    ASSERT_GE(items.size(), 100u);
+    // The list lays out only the rows in sight: the first ones, and after scrolling the last.
+    std::map<std::size_t, float> leastMarginByDigits;
+    const auto measure = [&] {
+        for (const auto& item : items) {
+            Platform::Text& number = *item->txtIndex;
+            const float disc = RectOf(*number.Object().Parent()).frame.Size().x;
+            if (disc <= 0) continue;
+            const Base::Rect lines = number.Extent();
+            const float margin = (disc - number.Rect().frame.Size().x) / 2 + lines.min.x;
+            const auto [least, _] = leastMarginByDigits.try_emplace(number.text.size(), margin);
+            least->second = std::min(least->second, margin);
+        }
+    };
+    measure();
+    hand.mousePosition = runtime->screen.size * 0.5f;
+    while (!IsShown(fmt::format("puzzle_{}", items.size()))) {
+        hand.wheel = -3;
+        Step();
+        ASSERT_LT(runtime->clock.Time(), 120) << "the list does not scroll to its end";
+    }
+    Run(1);
+    measure();
+    ASSERT_EQ(leastMarginByDigits.size(), 3u);
+    for (const auto& [digits, margin] : leastMarginByDigits) {
+        SCOPED_TRACE(fmt::format("{} digits", digits));
+        EXPECT_GE(margin, leastMarginByDigits.at(2) - 1);
+    }
 }
 
 TEST_F(Menu, NoSavedValueStartsABrokenGame) {
