@@ -1,6 +1,7 @@
 // The game's camera as the player meets it.
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <fstream>
 #include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
@@ -99,6 +100,38 @@ TEST_F(GameView, OnlyTheRightButtonTheWheelAndFingersMoveIt) {
     }
 }
 
+// A mouse turns the camera by the distance it goes, and a finger by a step in each frame that it moves.
+TEST_F(GameView, ADragAcrossTheWholeScreenTurnsItHalfWayRound) {
+    const auto yaw = [] { return glm::degrees(std::atan2(Eye().x, Eye().z)); };
+    const auto swipe = [this](glm::vec2 from, glm::vec2 to, int frames) {
+        hand.fingers = {{.id = 1, .position = from}};
+        Step();
+        for (int frame = 1; frame <= frames; ++frame) {
+            hand.fingers[0].position =
+                glm::mix(from, to, static_cast<float>(frame) / static_cast<float>(frames));
+            Step();
+        }
+        hand.fingers.clear();
+        Step();
+    };
+    StartGame();
+    for (const glm::vec2 size : {glm::vec2(1280, 720), {720, 1280}, {2340, 1080}}) {
+        runtime->screen.size = size;
+        Step();
+        const glm::vec2 from(0, size.y / 2), to(size.x, size.y / 2);
+        // By mouse a sweep of a fifth of a second and a slow drag of four seconds; by finger, a sweep of half
+        // a second.
+        for (const auto& [frames, byFinger] : {std::pair(12, false), {240, false}, {30, true}}) {
+            SCOPED_TRACE(
+                fmt::format("{}x{}, {} frames by {}", size.x, size.y, frames, byFinger ? "finger" : "mouse"));
+            const float before = yaw();
+            byFinger ? swipe(from, to, frames) : Drag(from, to, Key::MouseRight, frames);
+            Run(1);
+            EXPECT_NEAR(std::abs(std::remainder(yaw() - before, 360.0f)), 180, 5);
+        }
+    }
+}
+
 TEST_F(GameView, GesturesOnThePausePopupDoNotReachIt) {
     StartGame();
     const glm::vec3 start = Eye();
@@ -149,6 +182,7 @@ TEST_F(GameView, SettingsThatMakeNoSenseAreRefused) {
         {R"({"distanceLimits": [1.5, 9]})", "into the scenery"},
         {R"({"views": []})", "Black's view"},
         {R"({"zoomSeconds": 0})", "zoomSeconds"},
+        {R"({"mouseTurnAcrossScreen": [180, 0]})", "mouseTurnAcrossScreen"},
     };
     for (const auto& [change, complaint] : cases) {
         auto settings = nlohmann::json::parse(Platform::ReadAsset(shipped));

@@ -2,6 +2,7 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include "camera/drag_fit.h"
 #include "camera/orbit_touch.h"
 #include "camera/width_fit.h"
 #include "content/environments/environments.h"
@@ -29,7 +30,6 @@ Orbit::OrbitCamera& AddOrbit(SceneObject& object, const CameraRig& rig) {
     orbit.LockCursorOnRotate = false;
     orbit.TakesEveryGesture = false;
     orbit.AutoRotate = false;
-    orbit.SpeedAxis = glm::vec2(rig.mouseDegreesPerPixel / Input::AXIS_SCALE);
     orbit.InputMultiplier = 1;
     orbit.ScrollSensitivity = rig.wheelDistancePerNotch / Input::AXIS_SCALE;
     orbit.InputLerp = orbit.ZoomSpeed = rig.followRate;
@@ -59,6 +59,10 @@ void DressCamera(SceneObject& object, const CameraRig& rig) {
     touch.MovementMultiplier = rig.touchDegreesPerFrame;
     touch.MinDragDistance = glm::vec2(rig.touchMinPixelsPerFrame);
     touch.m_PinchZoomSpeed = rig.pinchDistancePerPixel * glm::pi<float>() / 2;  // Each finger zooms.
+
+    auto& drag = object.Add<Orbit::DragFit>();
+    drag.orbit = &orbit;
+    drag.turnAcrossScreen = rig.mouseTurnAcrossScreen;
 
     auto& shaker = object.Add<TolkCamera::CameraShaker>();
     shaker.targetCamera = &camera;

@@ -81,7 +81,7 @@ CameraRig ParseRig(const json& file) {
         .pitchLimits = Pair(file.at("pitchLimits")),
         .distanceLimits = Pair(file.at("distanceLimits")),
         .followRate = Positive(file, "followRate"),
-        .mouseDegreesPerPixel = Positive(file, "mouseDegreesPerPixel"),
+        .mouseTurnAcrossScreen = Pair(file.at("mouseTurnAcrossScreen")),
         .wheelDistancePerNotch = Positive(file, "wheelDistancePerNotch"),
         .touchDegreesPerFrame = Pair(file.at("touchDegreesPerFrame")),
         .touchMinPixelsPerFrame = Positive(file, "touchMinPixelsPerFrame"),
@@ -91,6 +91,8 @@ CameraRig ParseRig(const json& file) {
         .shakeVibrato = Positive<int>(shake, "vibrato"),
     };
     Require(rig.fieldOfView < 180, "fieldOfView must be below 180");
+    Require(glm::all(glm::greaterThan(rig.mouseTurnAcrossScreen, glm::vec2(0))),
+            "mouseTurnAcrossScreen must be above 0");
     RequireClearOfScenery(rig);
     return rig;
 }

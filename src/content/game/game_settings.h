@@ -27,8 +27,12 @@ struct CameraRig {
     glm::vec2 pitchLimits{0};
     glm::vec2 distanceLimits{0};
     float followRate = 0;  // How briskly the camera follows a gesture.
-    float mouseDegreesPerPixel = 0;
+    // Degrees of yaw for a mouse drag across the whole width of the screen, and of pitch for one across its
+    // whole height.
+    glm::vec2 mouseTurnAcrossScreen{0};
     float wheelDistancePerNotch = 0;
+    // A finger turns the camera by a step in each frame that it moves, however far: a sweep across the
+    // screen in half a second turns it about half way round.
     glm::vec2 touchDegreesPerFrame{0};
     float touchMinPixelsPerFrame = 0;
     float pinchDistancePerPixel = 0;
