@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include "app/options.h"
 #include "base/files.h"
@@ -22,7 +23,9 @@ TEST(Options, AreReadInAnyOrder) {
     EXPECT_EQ(options.scene, "Tea");
 }
 
-// Runs the real executable from a folder of its own, with no display or sound device.
+// Runs the real executable with no display or sound device, each time from a new folder of its own. For a
+// moment after a run has ended, the kernel may still count its executable as running and refuse to let it
+// be written over: no run writes where another has been.
 class CommandLineTest : public testing::Test {
 protected:
     struct Outcome {
@@ -31,19 +34,20 @@ protected:
         std::string errors;
     };
 
-    // In `command`, $game is the executable, and $assets its assets.
-    Outcome Run(std::string_view command) const {
+    // In `command`, $game is the executable, and $assets its assets. The folder stays until the next run.
+    Outcome Run(std::string_view command) {
+        folder.emplace();
         const std::string script = fmt::format(
             "cd '{}' && unset DISPLAY WAYLAND_DISPLAY && game='{}' assets='{}' && "
             "export XDG_DATA_HOME=\"$PWD/data\" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=absent && ({}) "
             ">out 2>err",
-            folder.Path().string(), SANQO_EXECUTABLE, SANQO_TEST_ASSETS, command);
+            folder->Path().string(), SANQO_EXECUTABLE, SANQO_TEST_ASSETS, command);
         const int status = std::system(script.c_str());
-        return {WEXITSTATUS(status), Base::ReadFile(folder.Path() / "out"),
-                Base::ReadFile(folder.Path() / "err")};
+        return {WEXITSTATUS(status), Base::ReadFile(folder->Path() / "out"),
+                Base::ReadFile(folder->Path() / "err")};
     }
 
-    Testing::TempFolder folder;
+    std::optional<Testing::TempFolder> folder;  // The last run's.
 };
 
 TEST_F(CommandLineTest, HelpAndVersionNeedNoDisplay) {
@@ -51,13 +55,13 @@ TEST_F(CommandLineTest, HelpAndVersionNeedNoDisplay) {
         const Outcome outcome = Run(fmt::format("SDL_VIDEODRIVER=absent \"$game\" {}", option));
         EXPECT_EQ(outcome.status, 0);
         EXPECT_THAT(outcome.output, HasSubstr(text));
-        EXPECT_FALSE(exists(folder.Path() / "data")) << option;
+        EXPECT_FALSE(exists(folder->Path() / "data")) << option;
     }
 }
 
 TEST_F(CommandLineTest, EachFailureGetsOneClearLine) {
     const std::string play = "timeout 60 \"$game\" ";
-    const std::string copy = "rm -rf assets && cp -r \"$game\" \"$assets\" . && game=./sanqo && ";
+    const std::string copy = "cp -r \"$game\" \"$assets\" . && game=./sanqo && ";
     const std::vector<std::pair<std::string, std::string>> failures{
         {play + "--fast", "--fast"},
         {play + "--scene", "needs a value"},
@@ -89,9 +93,9 @@ TEST_F(CommandLineTest, AFirstLaunchRunsWithoutSoundUntilSigtermQuietlyAndKeepsI
         Run("unset SANQO_VERBOSE && timeout --preserve-status --kill-after 60 6 \"$game\" --size 320x240");
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.output + outcome.errors, "");
-    EXPECT_TRUE(exists(folder.Path() / "data/sanqo/preferences.json"));
+    EXPECT_TRUE(exists(folder->Path() / "data/sanqo/preferences.json"));
     EXPECT_THAT(
-        Base::ReadFile(folder.Path() / "data/sanqo/sanqo.log"),
+        Base::ReadFile(folder->Path() / "data/sanqo/sanqo.log"),
         testing::AllOf(
             HasSubstr(" info: AppCommonBehavior: FirstTimeAppLaunch\n"),
             HasSubstr(" warning: TolkAdmob.AdsManager: destroyBannerAd skipped, no ad to destroy.\n")));
