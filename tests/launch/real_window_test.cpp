@@ -53,13 +53,15 @@ TEST_F(RealWindow, AGameIsReachedByMouseAndTheComputerAnswers) {
         ASSERT_TRUE(Eventually([&] { return desktop.Shows(CINNABAR, step.first); })) << game.Output();
         desktop.Click(step.second);
     }
-    // The board takes taps by the time the game's buttons have come in.
     ASSERT_TRUE(Eventually([&] { return desktop.Shows(Content::Ui::PARCHMENT, pauseBar); })) << game.Output();
-    desktop.Click(ScreenPoint("h2"));
-    ASSERT_TRUE(Eventually([&] { return game.Logs("Touch own piece on: h2"); })) << game.Output();
-    desktop.Click(ScreenPoint("e2"));
-    ASSERT_TRUE(Eventually([&] { return game.Logs("OnMoveMade: Black"); })) << game.Output();
-    EXPECT_TRUE(game.Logs("Move: h2e2"));
+    // The board takes taps only once the turn loop has begun, which no pixel shows, so the move is made again
+    // until it is taken. Once it is under way, taps are not taken until the computer has answered.
+    ASSERT_TRUE(Eventually([&] {
+        desktop.Click(ScreenPoint("h2"));
+        desktop.Click(ScreenPoint("e2"));
+        return game.Logs("Move: h2e2");
+    })) << game.Output();
+    EXPECT_TRUE(Eventually([&] { return game.Logs("OnMoveMade: Black"); })) << game.Output();
 }
 
 TEST_F(RealWindow, TheSamplesRunAndAnswer) {
