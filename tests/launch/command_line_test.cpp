@@ -89,8 +89,11 @@ TEST_F(CommandLineTest, EachFailureGetsOneClearLine) {
 }
 
 TEST_F(CommandLineTest, AFirstLaunchRunsWithoutSoundUntilSigtermQuietlyAndKeepsItsLogInTheDataHome) {
+    // The signal waits for the first save, which a busy machine may delay by seconds.
     const Outcome outcome =
-        Run("unset SANQO_VERBOSE && timeout --preserve-status --kill-after 60 6 \"$game\" --size 320x240");
+        Run("unset SANQO_VERBOSE; timeout --preserve-status --kill-after 10 120 \"$game\" --size 320x240 & "
+            "for i in $(seq 600); do [ -e data/sanqo/preferences.json ] && break; sleep 0.1; done; "
+            "sleep 3; kill -TERM $!; wait $!");
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.output + outcome.errors, "");
     EXPECT_TRUE(exists(folder->Path() / "data/sanqo/preferences.json"));
