@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <stdexcept>
 #include <system_error>
 
@@ -87,7 +88,11 @@ void WriteFileAtomically(const fs::path& path, std::string_view contents) {
 
 void BoundedFile::Append(std::string_view line) const {
     if (line.size() > limitBytes) throw std::length_error("a line is too long for " + path.string());
-    if (Prepare() && fs::file_size(path) + line.size() > limitBytes)
+    std::error_code missing;  // Opening the file below tells what matters when there is none.
+    const std::uintmax_t size = fs::file_size(path, missing);
+    if (missing)
+        fs::create_directories(path.parent_path(), missing);
+    else if (size + line.size() > limitBytes)
         fs::rename(path, fs::path(path) += ".old");
     // With O_APPEND one write puts the line whole at the end, even while another copy of the game writes.
     File(path, APPEND).WriteAll(line);
