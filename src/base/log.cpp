@@ -3,11 +3,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <exception>
 #include <mutex>
 
 #include "base/files.h"
+#include "base/local_time.h"
 
 namespace Base {
 namespace {
@@ -32,13 +32,13 @@ void PrintToTerminal(LogLevel level, std::string_view line) {
 // "2024-01-05 21:07:09.042", as the device's clock shows it.
 std::string LocalTimeNow() {
     using namespace std::chrono;
-    const system_clock::time_point now = system_clock::now();
-    const std::time_t stamp = system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&stamp, &local);
-    return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}.{:03}", local.tm_year + 1900, local.tm_mon + 1,
-                       local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec,
-                       duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
+    const LocalTime now = ToLocalTime(system_clock::now());
+    const local_days midnight = floor<days>(now);
+    const year_month_day date(midnight);
+    const hh_mm_ss clock(now - midnight);
+    return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}.{:03}", int(date.year()), unsigned(date.month()),
+                       unsigned(date.day()), clock.hours().count(), clock.minutes().count(),
+                       clock.seconds().count(), clock.subseconds().count());
 }
 
 struct LogState {

@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include <cstdio>
-#include <ctime>
 
 #include "platform/scene/runtime.h"
 
@@ -12,11 +11,7 @@ namespace Services {
 using namespace std::chrono;
 
 WallTime WallTimeNow() {
-    const system_clock::time_point now = Platform::Runtime::Current().application.now();
-    const std::time_t stamp = system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&stamp, &local);
-    return WallTime(floor<milliseconds>(now.time_since_epoch()) + seconds(local.tm_gmtoff));
+    return Base::ToLocalTime(Platform::Runtime::Current().application.now());
 }
 
 std::string FormatWallTime(WallTime time) {

@@ -2,13 +2,14 @@
 // "20240105_21:07:09", whatever the device's language and calendar.
 #pragma once
 
-#include <chrono>
 #include <optional>
 #include <string>
 
+#include "base/local_time.h"
+
 namespace Services {
 
-using WallTime = std::chrono::local_time<std::chrono::milliseconds>;
+using WallTime = Base::LocalTime;
 
 WallTime WallTimeNow();
 std::string FormatWallTime(WallTime time);
