@@ -1,5 +1,6 @@
 // Makes a mouse drag across the whole screen turn an orbit camera by the same angle on every screen, by
-// setting how far each pixel turns it as the screen's size changes.
+// setting how far each pixel turns it as the screen's size changes. A screen with no size leaves the turn per
+// pixel as it was.
 #pragma once
 
 #include "camera/orbit_camera.h"
@@ -16,6 +17,7 @@ public:
 private:
     void Start() override { Update(); }
     void Update() override {
+        if (runtime.screen.IsEmpty()) return;
         const glm::vec2 perPixel = turnAcrossScreen / runtime.screen.size;
         orbit->SpeedAxis = perPixel / (Platform::Input::AXIS_SCALE * orbit->InputMultiplier);
     }

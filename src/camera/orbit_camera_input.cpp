@@ -75,7 +75,7 @@ void OrbitCamera::OnStartRotating() {
 void OrbitCamera::OnStopRotating() {
     runtime.input.cursorLocked = false;
     const auto held = static_cast<float>(runtime.clock.Time() - startRotateTime);
-    if (held <= 0 || held < MIN_FLING_FRAMES * runtime.clock.DeltaTime()) return;
+    if (held <= 0 || held < MIN_FLING_FRAMES * runtime.clock.DeltaTime() || runtime.screen.IsEmpty()) return;
 
     const glm::vec2 pointerDelta =
         (runtime.input.PointerPosition() - lastMousePosition) / runtime.screen.size;

@@ -132,6 +132,26 @@ TEST_F(GameView, ADragAcrossTheWholeScreenTurnsItHalfWayRound) {
     }
 }
 
+// As a minimised window may report for a frame or two, in the middle of a drag.
+TEST_F(GameView, AFrameWithoutASizeChangesNoTurn) {
+    StartGame();
+    const glm::vec3 start = Eye();
+    hand.SetHeld(Key::MouseRight, true);
+    Step();
+    runtime->screen.size = glm::vec2(0);
+    Run(0.05f);
+    runtime->screen.size = {1280, 720};
+    Run(0.05f);
+    hand.SetHeld(Key::MouseRight, false);
+    Run(1);
+    EXPECT_LT(glm::distance(Eye(), start), 1e-4f);
+
+    Drag({0, 360}, {1280, 360}, Key::MouseRight);
+    Run(1);
+    const glm::vec3 round = start - GameCamera().TargetPosition();
+    EXPECT_NEAR(glm::distance(Eye(), start), 2 * std::hypot(round.x, round.z), 0.05f);  // Half way round.
+}
+
 TEST_F(GameView, GesturesOnThePausePopupDoNotReachIt) {
     StartGame();
     const glm::vec3 start = Eye();

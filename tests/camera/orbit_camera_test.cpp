@@ -75,6 +75,17 @@ TEST_F(Orbiting, AFlingSpinsOnAndDiesAwayButAClickDoesNot) {
     Run(3);
     EXPECT_NEAR(orbit.horizontal - released, 20.0 * 20 / (2 * 12), 0.5);
     EXPECT_EQ(orbit.AutoRotSpeed, 0);
+
+    // Let go in a frame when the window has no size, there is nothing to measure the fling by.
+    hand.SetHeld(Key::MouseLeft, true);
+    Step();
+    hand.mousePosition += glm::vec2(640, 0);
+    Run(0.5f);
+    runtime->screen.size = glm::vec2(0);
+    hand.SetHeld(Key::MouseLeft, false);
+    Run(1);
+    EXPECT_EQ(orbit.AutoRotSpeed, 0);
+    EXPECT_TRUE(std::isfinite(orbit.horizontal));
 }
 
 TEST_F(Orbiting, JumpsInFrontOfAnObstacleAndReturnsWhenItClears) {

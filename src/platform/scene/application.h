@@ -37,6 +37,8 @@ struct Screen {
     glm::vec2 insetMax{0};  // and at the right and the top.
 
     Base::Rect SafeArea() const { return {insetMin, size - insetMax}; }
+    // As a minimised window may report for a frame; nothing can be measured against it then.
+    bool IsEmpty() const { return size.x <= 0 || size.y <= 0; }
     float Aspect() const { return size.x / size.y; }
 };
 
