@@ -60,10 +60,12 @@ void GameManager::initData() {
     if (GameData.IsPuzzleChess() || (GameData.UseFenDebug() && runtime.application.isDebugBuild))
         positionFen = FENUtils::PositionFEN(GameData.customFen);
 
-    const bool blackOpensForTwo = GameData.Is2Players() && GameData.goFirstType == GoFirstType::AlwaysBlack;
-    const bool fromBlack = blackOpensForTwo || GameData.player1Color == PieceColor::Black;
-    currentCamView = fromBlack ? Data::CameraData::BLACK_VIEW : Data::CameraData::RED_VIEW;
     isAutoRotateCam2P = runtime.saveData.Load(Data::PrefKeys::setting_rotate_camera_2p, true);
+    const bool blackOpensForTwo = GameData.Is2Players() && GameData.goFirstType == GoFirstType::AlwaysBlack;
+    if (TurnsToSideToMove())
+        currentCamView = SeatView(StartColor(GameData.goFirstType, 0));
+    else
+        currentCamView = SeatView(blackOpensForTwo ? PieceColor::Black : GameData.player1Color);
 }
 
 void GameManager::initComponents() {
@@ -99,10 +101,14 @@ void GameManager::newGame() {
     TolkCommon::Utils::LogUtils::Log(
         "GameManager", fmt::format("newGame with startColor {}", ToString(GameState.startColor)));
 
-    if (GameState.gameCount == 1)
+    // The camera stands at the first game's view from the start; a later game turns it from where the last
+    // one left it.
+    if (GameState.gameCount == 1) {
         boardBehavior->InitBoard(GameData.gameMode, positionFen);
-    else
+    } else {
         boardBehavior->NewBoard(GameData.gameMode, positionFen);
+        if (TurnsToSideToMove()) RotateCamera(SeatView(GameState.startColor));
+    }
 
     // A new game also drops whatever the engine had left to say of the old one.
     ChessEngine->SetListener(this);

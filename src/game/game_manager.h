@@ -58,7 +58,8 @@ public:
     void OnHelpMoveActivate() override;
     void OnAdClosedAction() override;
 
-    // The first two do nothing while the camera is locked by its button or is changing its view already.
+    // The first two do nothing while the camera is locked by its button. Otherwise the latest change of view
+    // wins, taking the camera over from any that is under way.
     void SwitchCameraView();
     void RotateCamera(int view);
     void ZoomCamera(float distance);
@@ -80,6 +81,9 @@ private:
     void initComponents();
     void initCamera();
     void initChessEngine();
+    // Two people who share the screen each see the board from their own seat when it is their turn.
+    bool TurnsToSideToMove() const { return isAutoRotateCam2P && GameData.Is2Players(); }
+    static int SeatView(PieceColor color);
 
     void newGame();
     void RestartGame();
@@ -110,8 +114,7 @@ private:
     Platform::Handle<Platform::Camera> mainCamera;
     Platform::Handle<Orbit::OrbitCamera> orbitCamera;
     Platform::Handle<TolkCamera::CameraShaker> cameraShaker;
-    int currentCamView = 0;
-    bool isCamRotating = false;
+    int currentCamView = 0;  // The view that the camera shows or is on its way to.
     bool isAutoRotateCam2P = true;
 
     // These belong to one game, and AbandonGame ends them all. So must whatever is started for one game.

@@ -19,18 +19,20 @@ void GameManager::OnCameraLockChanged(bool isLocked) {
     orbitCamera->SetLocked(isLocked);
 }
 
-void GameManager::SwitchCameraView() {
-    if (GameState.cameraLock || isCamRotating) return;
-    currentCamView = (currentCamView + 1) % static_cast<int>(CameraData.originalCamViews.size());
-    RotateCamera(currentCamView);
+int GameManager::SeatView(PieceColor color) {
+    return color == PieceColor::Black ? Data::CameraData::BLACK_VIEW : Data::CameraData::RED_VIEW;
 }
 
+void GameManager::SwitchCameraView() {
+    RotateCamera((currentCamView + 1) % static_cast<int>(CameraData.originalCamViews.size()));
+}
+
+// Nothing here waits for a change of view to end, so none is dropped, and the camera ends at the one asked
+// for last. The lock keeps the camera where the player put it, so a change asked for under it is dropped.
 void GameManager::RotateCamera(int view) {
-    if (GameState.cameraLock || isCamRotating) return;
-    const glm::vec3 destination = CameraData.originalCamViews.at(view);
-    isCamRotating = true;
-    orbitCamera->AnimRotateCamera(
-        destination, [this] { isCamRotating = false; }, CameraData.cameraMoveCurve);
+    if (GameState.cameraLock) return;
+    currentCamView = view;
+    orbitCamera->AnimRotateCamera(CameraData.originalCamViews.at(view), nullptr, CameraData.cameraMoveCurve);
 }
 
 void GameManager::ZoomCamera(float distance) {

@@ -153,9 +153,8 @@ void GameManager::OnMoveMade(PieceColor nextColor) {
         GameState.GameActions->OnUndoMoveAvailable(boardBehavior->IsUndoAvailable());
     GameState.allowMove = true;
 
-    if (isAutoRotateCam2P && GameData.Is2Players()) {
-        const int view =
-            nextColor == PieceColor::Black ? Data::CameraData::BLACK_VIEW : Data::CameraData::RED_VIEW;
+    if (TurnsToSideToMove()) {
+        const int view = SeatView(nextColor);
         runtime.tweens.DelayedCall(currentGame, CAMERA_TURN_DELAY, [this, view] { RotateCamera(view); });
     }
 }

@@ -193,6 +193,114 @@ TEST_F(GameView, AShakeAViewChangeAndTheLockButtonMayOverlap) {
     }
 }
 
+// Between two people the camera stands at the seat of the side to move, once it has settled.
+struct TwoPeopleView : GameView {
+    TwoPeopleView() {
+        Choices().Opponent = Sanqo::Core::PlayerType::Human;
+        Outside().script.loadsFail = true;  // No ad holds a restart up.
+    }
+
+    PieceColor Seat() const {
+        return Eye().z < GameCamera().TargetPosition().z ? PieceColor::Red : PieceColor::Black;
+    }
+    // Once the camera has settled.
+    void ExpectSeatOfTheSideToMove() {
+        ASSERT_NO_FATAL_FAILURE(AwaitTurn());
+        EXPECT_EQ(Seat(), Engine().GetActiveColor());
+        EXPECT_TRUE(std::isfinite(GameCamera().x) && std::isfinite(GameCamera().y));
+    }
+    void Restart() {
+        const int games = State().gameCount;
+        Press("pause");
+        Press("restart");
+        Press("yes");
+        ASSERT_TRUE(RunUntil([&] { return State().gameCount > games; }));
+    }
+};
+
+TEST_F(TwoPeopleView, EveryGameOpensFromTheSeatOfTheSideToMove) {
+    using GoFirst = App::Data::GameData::GoFirstType;
+    struct Case {
+        PieceColor player1;
+        GoFirst goFirst;
+        int moves;  // In each game before the restart, so that the camera is left at one seat or the other.
+    };
+    const Case cases[] = {
+        {PieceColor::Red, GoFirst::Alternative, 0},   {PieceColor::Red, GoFirst::Alternative, 2},
+        {PieceColor::Black, GoFirst::Alternative, 1}, {PieceColor::Red, GoFirst::AlwaysBlack, 1},
+        {PieceColor::Black, GoFirst::AlwaysRed, 1},
+    };
+    for (const auto& [player1, goFirst, moves] : cases) {
+        Choices().player1Color = player1;
+        Choices().goFirstType = goFirst;
+        StartGame();
+        for (int game = 1; game <= 3; ++game) {
+            SCOPED_TRACE(fmt::format("{} as player 1, first move {}, {} moves, game {}", ToString(player1),
+                                     static_cast<int>(goFirst), moves, game));
+            ExpectSeatOfTheSideToMove();
+            for (int move = 0; move < moves; ++move) {
+                ASSERT_NO_FATAL_FAILURE(AwaitTurn());
+                Play(AnyLegalMove());
+            }
+            ASSERT_NO_FATAL_FAILURE(AwaitTurn());
+            ASSERT_NO_FATAL_FAILURE(Restart());
+        }
+    }
+}
+
+// The camera sets off for the next seat a quarter of a second after the turn arrives, and travels for most of
+// a second; the board's move takes about half a second.
+TEST_F(TwoPeopleView, AfterEveryMoveTheViewEndsAtTheSeatToMoveWhateverRanMeanwhile) {
+    enum class Then { Reply, PressViewDuringTheMove, PressViewAfterTheTurnArrives };
+    const std::pair<Then, float> moments[] = {
+        {Then::Reply, 0},
+        {Then::Reply, 0.05f},
+        {Then::Reply, 0.1f},
+        {Then::Reply, 0.3f},
+        {Then::Reply, 0.6f},
+        {Then::PressViewDuringTheMove, 0},
+        {Then::PressViewDuringTheMove, 0.1f},
+        {Then::PressViewDuringTheMove, 0.3f},
+        {Then::PressViewDuringTheMove, 0.5f},
+        {Then::PressViewAfterTheTurnArrives, 0.4f},
+        {Then::PressViewAfterTheTurnArrives, 1.5f},
+    };
+    for (const auto& [then, seconds] : moments) {
+        SCOPED_TRACE(fmt::format("{} after {} s", static_cast<int>(then), seconds));
+        StartGame();
+        Press("camera");
+        Play("h2e2");
+        if (then == Then::PressViewDuringTheMove) {
+            Run(seconds);
+            Press("view");
+        }
+        ASSERT_TRUE(RunUntil([this] { return Manager().CanStartMove(); }));
+        Run(seconds);
+        if (then == Then::Reply) {
+            ClickSquare("h9");
+            ClickSquare("g7");
+        } else if (then == Then::PressViewAfterTheTurnArrives) {
+            Press("view");  // On from Black's view to Black's view from above: the player's is the last
+                            // request.
+        }
+        ExpectSeatOfTheSideToMove();
+    }
+}
+
+// The lock keeps the camera where the player put it, turns that were due included.
+TEST_F(TwoPeopleView, TheLockKeepsTheSeat) {
+    StartGame();
+    Press("camera");
+    Press("lock");
+    Play("h2e2");
+    AwaitTurn();
+    Run(1);
+    EXPECT_EQ(Seat(), PieceColor::Red);
+    Restart();
+    AwaitTurn();
+    EXPECT_EQ(Seat(), PieceColor::Red);
+}
+
 TEST_F(GameView, SettingsThatMakeNoSenseAreRefused) {
     const std::filesystem::path shipped = runtime->application.assetFolder / "data/camera.json";
     std::filesystem::create_directories(dataFolder.Path() / "data");
