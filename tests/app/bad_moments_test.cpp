@@ -159,6 +159,82 @@ INSTANTIATE_TEST_SUITE_P(BadMoment, RestartAtAnyMoment,
                                                           GameData::GameMode::Dark),
                                           testing::Bool()));
 
+// Whatever Red plays, Black mates at once.
+constexpr const char* BLACK_MATES_NEXT = "1r1k5/9/9/9/9/9/8P/9/r8/4K4";
+
+// Restarting or leaving, confirmed by pointer, with an ad to wait for.
+struct LeaveAtAnyMoment : BadMoment, testing::WithParamInterface<std::string> {
+    LeaveAtAnyMoment() {
+        Outside().script.loadsFail = false;
+        runtime->application.now = [now = std::chrono::system_clock::now()]() mutable {
+            return now += std::chrono::hours(1);  // No cap holds the ad back.
+        };
+        runtime->scenes.Register("MenuScene", [](Platform::SceneObject&) {});
+        TolkAdmob::AdsManager::Initialize();
+        Step();
+    }
+
+    std::ptrdiff_t PieceSoundsSince(std::size_t heard) const {
+        return std::count_if(sounds.begin() + static_cast<std::ptrdiff_t>(heard), sounds.end(),
+                             [this](const std::string& name) {
+                                 return name == Clips().move->name || name == Clips().slide->name ||
+                                        name == Clips().capture->name;
+                             });
+    }
+
+    std::vector<std::string> EventsSince(std::size_t sent) const {
+        const std::vector<std::string> names = EventNames();
+        return {names.begin() + static_cast<std::ptrdiff_t>(sent), names.end()};
+    }
+};
+
+// The pause popup lets time run for 0.75 s, so the answer lands that much later in the game: from the end of
+// the player's move, through the engine's answer, the computer's two waits, its search and the poll that
+// brings its move, to the mating move in mid-air.
+TEST_P(LeaveAtAnyMoment, TheOldGameIsSilentBehindTheAd) {
+    const bool leaving = GetParam() == "exit";
+    for (int moment = 0; moment < 15; ++moment) {
+        const float wait = 0.05f + 0.1f * static_cast<float>(moment);
+        SCOPED_TRACE(fmt::format("{:.2f} s after the move", wait));
+        StartGameFrom(BLACK_MATES_NEXT);
+        Play("i3i4");
+        Run(wait);
+        Press("pause");
+        Press(GetParam());
+        Press("yes");
+        // A restart lets the game go on until its ad, and an exit ends it at the answer.
+        const auto adIsUp = [this] { return Outside().IsAdShowing(); };
+        if (!leaving) {
+            ASSERT_TRUE(RunUntil(adIsUp, 2));
+        }
+
+        const std::string board = Board().BoardPositionFen();
+        const std::size_t heard = sounds.size();
+        const std::size_t sent = Outside().events.size();
+        log.Clear();
+        ASSERT_TRUE(RunUntil(adIsUp, 2));
+        Run(4);
+        EXPECT_EQ(PieceSoundsSince(heard), 0);
+        EXPECT_EQ(Board().BoardPositionFen(), board);
+        EXPECT_EQ(log.Count("OnMoveMade"), 0);
+        EXPECT_EQ(log.Count("UCCI command: go"), 0);
+        EXPECT_EQ(EventsSince(sent),
+                  leaving ? std::vector<std::string>{"sanqo_quit"} : std::vector<std::string>{});
+
+        Outside().CloseAd();
+        Run(2.5f);
+        if (leaving) {
+            EXPECT_EQ(runtime->scenes.ActiveName(), "MenuScene");
+        } else {
+            EXPECT_EQ(State().gameCount, 2);
+            EXPECT_EQ(Disagreement(), "");
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BadMoment, LeaveAtAnyMoment, testing::Values("restart"),
+                         [](const auto& button) { return button.param; });
+
 TEST_F(BadMoment, ARestartDropsASelectionAnUndoAndAHelpMoveThatIsPending) {
     const auto restart = [this] {
         Manager().OnRestartGameTriggered();

@@ -95,9 +95,9 @@ void BoardBehavior3D::NewModel(GameMode gameMode, std::string_view customFen) {
     capturedRed = capturedBlack = {};
 }
 
+// NewModel has stopped their motions already.
 void BoardBehavior3D::ResetPieces() {
     for (const PieceHandle& piece : pieces) {
-        piece->StopAnimations();
         piece->isDark = false;
         piece->BoardPos = BoardPos::UNKNOWN;
     }

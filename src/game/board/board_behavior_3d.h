@@ -38,8 +38,9 @@ public:
     void MovePiece(std::string_view move, PieceColor activeColor);
     // Takes back the other side's last move and then that of `color`.
     Platform::RoutineHandle UndoMove(PieceColor color);
-    // Abandons a move or undo in mid-air, without a word to the listener. Only NewBoard may follow.
-    void StopMoves() { moves.Cancel(); }
+    // Abandons a move or undo in mid-air, and the motions of its pieces with it, so that nothing more is
+    // heard of it: neither the listener nor a sound. Only NewBoard may follow.
+    void StopMoves();
 
     // --- Squares and places. A square off the grid is UNKNOWN.
 

@@ -19,6 +19,12 @@ Platform::RoutineHandle BoardBehavior3D::UndoMove(PieceColor color) {
     return runtime.routines.Start(moves, UndoMoveCoroutine(color));
 }
 
+// The pieces' motions are their own, and would land, sound and all, after the move that made them is gone.
+void BoardBehavior3D::StopMoves() {
+    moves.Cancel();
+    for (const PieceHandle& piece : pieces) piece->StopAnimations();
+}
+
 Routine BoardBehavior3D::MoveCoroutine(std::string move, PieceColor activeColor) {
     BoardListener->OnPieceMoveBegin();
     const auto squares = NotationUtils::SplitMoveString(move);
