@@ -43,6 +43,9 @@ public:
     virtual void OnHelpMoveActivate() = 0;
     // The advertisement before a restart has closed, or none was shown.
     virtual void OnAdClosedAction() = 0;
+    // The player has confirmed leaving. The game ends here, though time runs on behind the last
+    // advertisement: nothing more of it is searched, played, heard or reported.
+    virtual void OnExitGameTriggered() = 0;
 
 protected:
     ~IGameUIActions() = default;

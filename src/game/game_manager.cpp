@@ -146,6 +146,11 @@ void GameManager::OnAdClosedAction() {
     ZoomCamera(CameraData.originalCamViews.at(currentCamView).z);
 }
 
+void GameManager::OnExitGameTriggered() {
+    GameState.isGameEnd = true;
+    AbandonGame();
+}
+
 void GameManager::OnGameEnd(PieceColor winColor) {
     Base::LogInfo("ON GAME END: {0} {1}", ToString(winColor), GameState.moveNumber);
     GameState.isGameEnd = true;

@@ -232,7 +232,7 @@ TEST_P(LeaveAtAnyMoment, TheOldGameIsSilentBehindTheAd) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BadMoment, LeaveAtAnyMoment, testing::Values("restart"),
+INSTANTIATE_TEST_SUITE_P(BadMoment, LeaveAtAnyMoment, testing::Values("restart", "exit"),
                          [](const auto& button) { return button.param; });
 
 TEST_F(BadMoment, ARestartDropsASelectionAnUndoAndAHelpMoveThatIsPending) {
