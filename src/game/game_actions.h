@@ -20,9 +20,10 @@ public:
 
     // In puzzles only.
     virtual void OnHelpMoveAvailable(bool available) = 0;
-    // A help move could be played now. The screen answers with OnHelpMoveActivate if one is in stock.
+    // A help move could be played now. The screen answers with OnHelpMoveActivate if one is in stock and
+    // the game is in play.
     virtual void OnHelpMoveReady(bool isReady) = 0;
-    // The help move will be played, and is to be taken from the stock.
+    // The help move is on the board, and is to be taken from the stock.
     virtual void OnHelpMoveOK() = 0;
 
     // Strictly in turn: every true is followed by one false.

@@ -126,7 +126,7 @@ void GameManager::AbandonGame() {
     ChessEngine->SetListener(nullptr);
     ShowThinking(false);
     Select(nullptr);
-    autoMove = helpAfterUndo = false;
+    autoMove = helpAfterUndo = helpUnpaid = false;
     GameState.allowMove = false;
 }
 

@@ -69,7 +69,7 @@ public:
 
     std::string GetCurrentGameFen() const;
     // Whether a person could make a move at this moment. Undo is accepted at no other, and help only at such
-    // a moment or during an undo, at whose end it is served.
+    // a moment or during an undo, at whose end it is offered to the screen, which takes it up only in play.
     bool CanStartMove() const;
 
     bool player1AutoMove = false;  // Once asked for help, the engine goes on playing.
@@ -122,7 +122,10 @@ private:
     Platform::Scope currentGame;
     Platform::RoutineHandle HandleUserTouchCoroutine;
     Platform::Handle<Components::PieceBehavior3D> selectedPiece;
-    bool autoMove = false;  // A help move has been paid for, and the turn loop has yet to take it up.
+    bool autoMove = false;  // A help move has been granted, and the turn loop has yet to take it up.
+    // The help move under way is taken from the stock once it is on the board, so that a help that a restart
+    // cuts short costs nothing.
+    bool helpUnpaid = false;
     Platform::RoutineHandle undoing;
     bool helpAfterUndo = false;  // Help was pressed during the undo.
     bool isThinkingShown = false;

@@ -128,12 +128,14 @@ void GameManager::OnPieceMoveBegin() {
 
 void GameManager::OnPieceMoveComplete(std::string_view move) {
     Select(nullptr);
+    if (std::exchange(helpUnpaid, false)) GameState.GameActions->OnHelpMoveOK();
     ChessEngine->MakeMove(move);
 }
 
 void GameManager::OnPieceMoveFailed(std::string_view causeMsg) {
     Base::LogWarning("{} OnPieceMoveFailed - {}", LOG_TAG, causeMsg);
     GameState.allowMove = true;
+    helpUnpaid = false;
     Select(nullptr);
 }
 
@@ -184,8 +186,7 @@ void GameManager::OnHelpMoveTriggered() {
 void GameManager::OnHelpMoveActivate() {
     if (!CanStartMove()) return;
     Select(nullptr);
-    autoMove = true;
-    GameState.GameActions->OnHelpMoveOK();
+    autoMove = helpUnpaid = true;
 }
 
 void GameManager::OnUndoMoveTriggered() {

@@ -100,6 +100,62 @@ TEST_F(BadMoment, MovesAreRefusedDuringAnUndoAndHelpIsServedAtItsEnd) {
     }
 }
 
+// An undo takes about 1.6 s and the pause popup freezes time 0.75 s after it is asked for, so the undo ends
+// under the opening popup when help and pause come late in it, and after the resume when they come early.
+// A kept press is taken up only in play, and only a help move on the board is taken from the stock.
+TEST_F(BadMoment, HelpKeptThroughAnUndoIsDroppedIfAPopupOpensBeforeTheUndoEnds) {
+    struct Moment {
+        float helpAt;
+        bool endsInPlay;
+    };
+    for (const auto& [helpAt, endsInPlay] :
+         {Moment{0.3f, true}, Moment{0.6f, true}, Moment{1.0f, false}, Moment{1.3f, false}}) {
+        SCOPED_TRACE(helpAt);
+        OpenGame();
+        ASSERT_EQ(State().helpMoveCount, 1);
+        Press("undo");
+        Run(helpAt);
+        sounds.clear();
+        log.Clear();
+        Press("idea");
+        Press("pause");
+        ASSERT_FALSE(Manager().CanStartMove()) << "the undo was over before help was pressed";
+
+        Run(3);
+        ASSERT_EQ(runtime->clock.timeScale, 0);
+        EXPECT_EQ(Manager().CanStartMove(), !endsInPlay);
+        EXPECT_EQ(std::ranges::count(sounds, Clips().hint->name), 0);
+        EXPECT_FALSE(IsShown("Thinking"));
+        EXPECT_EQ(log.Count("go depth"), 0);
+        EXPECT_EQ(State().helpMoveCount, 1);
+
+        Press("resume");
+        AwaitTurn();
+        EXPECT_EQ(std::ranges::count(sounds, Clips().hint->name), endsInPlay ? 1 : 0);
+        EXPECT_EQ(State().helpMoveCount, endsInPlay ? 0 : 1);
+        EXPECT_EQ(State().moveNumber, endsInPlay ? 2 : 1);
+        EXPECT_EQ(Disagreement(), "");
+    }
+}
+
+// The undo that comes early is frozen half done, and ends in play just before the restart lands.
+TEST_F(BadMoment, HelpKeptThroughAnUndoCostsNothingWhenARestartFollows) {
+    for (const float helpAt : {0.3f, 0.9f, 1.3f}) {
+        SCOPED_TRACE(helpAt);
+        OpenGame();
+        Press("undo");
+        Run(helpAt);
+        Press("idea");
+        Press("pause");
+        Press("restart");
+        Press("yes");
+        ASSERT_TRUE(RunUntil([this] { return State().gameCount == 2; }));
+        AwaitTurn();
+        ExpectUntouchedGame();
+        EXPECT_EQ(State().helpMoveCount, 1);
+    }
+}
+
 TEST_F(BadMoment, HelpIsChargedOnceHoweverOftenItIsPressed) {
     StartGame();
     State().helpMoveCount = 5;

@@ -280,8 +280,10 @@ void GameUIManager::UnfreezeTime() {
 
 // --- Help moves
 
+// A press that was kept for a better moment may find a popup open, and then it is dropped: nothing is started
+// under a popup, and the help button is there again when play resumes.
 void GameUIManager::OnHelpMoveReady(bool isReady) {
-    if (!isReady) return;
+    if (!isReady || stage != Stage::Playing) return;
 
     const bool inStock = GameState.helpMoveCount > 0;
     btnHelpMove->PlaySound(inStock);
@@ -289,7 +291,7 @@ void GameUIManager::OnHelpMoveReady(bool isReady) {
         GameState.GameUIActions->OnHelpMoveActivate();
     } else if (!AdsManager::IsRewardedAdReady()) {
         AdsManager::RequestRewardedAd(REWARDED_UNIT);
-    } else if (stage == Stage::Playing) {
+    } else {
         stage = Stage::Offering;
         runtime.routines.Start(stageSteps, ShowPopupRewardAdOfferRoutine());
     }
