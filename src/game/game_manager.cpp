@@ -21,6 +21,7 @@ using Sanqo::Engine::ChessEngineBehavior;
 using Utils::EventAnalytics;
 using Difficulties = Data::GameData::Difficulties;
 using GoFirstType = Data::GameData::GoFirstType;
+using Platform::Routine;
 
 PieceColor StartColor(GoFirstType goFirst, int earlierGames) {
     if (goFirst == GoFirstType::AlwaysRed) return PieceColor::Red;
@@ -131,12 +132,20 @@ void GameManager::AbandonGame() {
 }
 
 void GameManager::OnRestartGameTriggered() {
-    if (!ChessEngine->IsThinking()) RestartGame();
+    RestartGame();
 }
 
+// The engine's state has no lock, so the next game waits until the old game's search, if any, has stopped.
+// Nothing of the old game is heard from here on, its search's move included.
 void GameManager::RestartGame() {
     GameState.isGameEnd = true;
     AbandonGame();
+    ChessEngine->Interrupt();
+    runtime.routines.Start(currentGame, RestartWhenEngineIdleCoroutine());
+}
+
+Routine GameManager::RestartWhenEngineIdleCoroutine() {
+    while (ChessEngine->IsThinking()) co_await Platform::NEXT_FRAME;
     GameState.GameActions->OnRestartGame();
 }
 

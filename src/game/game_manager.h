@@ -88,6 +88,7 @@ private:
 
     void newGame();
     void RestartGame();
+    Platform::Routine RestartWhenEngineIdleCoroutine();
     void AbandonGame();
     void OnGameEnd(PieceColor winColor);
     void ReportPerpetual(Sanqo::Core::GameResultEnum result) const;

@@ -2,7 +2,8 @@
 // turns moves and requests into command lines, and turns the engine's replies into events on the main thread.
 //
 // The engine does one thing at a time: whatever changes its state first ends a running search, this
-// component's or another's, and that search's move reaches nobody. The component's going away does the same.
+// component's or another's, and that search's move reaches nobody. The component's going away does the same,
+// and so does Interrupt, which does not wait for the search to be over.
 #pragma once
 
 #include <string>
@@ -48,8 +49,7 @@ public:
     void GoDepth(int depth) override;
     void GoTimeLimit(int seconds) override;
     bool IsThinking() const override { return currentThinkingThread.IsThinking(); }
-    // A classic search that has been asked for is always seen through.
-    void Interrupt() override {}
+    void Interrupt() override { currentThinkingThread.Interrupt(); }
 
     void OnEngineMessage(std::string_view message) override;
     void SetListener(Platform::Handle<IChessEngineListener> listener) override { EngineListener = listener; }

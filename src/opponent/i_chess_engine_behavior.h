@@ -29,6 +29,7 @@ public:
     // True from the moment that Go starts a search until that search's result, if any, is ready to be
     // reported.
     virtual bool IsThinking() const = 0;
+    // Asks a running search to stop soon, without a move, and returns at once. IsThinking says when it has.
     virtual void Interrupt() = 0;
     virtual void StopEngine() = 0;
 

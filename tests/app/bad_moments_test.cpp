@@ -323,15 +323,72 @@ TEST_F(BadMoment, ARestartDropsASelectionAnUndoAndAHelpMoveThatIsPending) {
     ExpectUntouchedGame();
 }
 
-TEST_F(BadMoment, WhileTheEngineThinksARestartIsDroppedAndLeavingEndsTheSearch) {
+// At the top strength the computer's reply takes seconds, and so does a help move at the help's strength. A
+// restart confirmed meanwhile, at any point of the search, stops it and starts the next game once the engine
+// is idle; the stopped search's move is heard by nobody, and the help it was looking for costs nothing.
+TEST_F(BadMoment, ARestartConfirmedWhileTheEngineThinksStartsTheNextGame) {
+    searchesAreInstant = false;
+    struct Moment {
+        bool help;
+        float thinkingFor;
+    };
+    for (const auto& [help, thinkingFor] :
+         {Moment{false, 0}, Moment{false, 0.5f}, Moment{false, 1.5f}, Moment{true, 0}, Moment{true, 1.5f}}) {
+        SCOPED_TRACE(testing::Message() << (help ? "help " : "reply ") << thinkingFor);
+        Choices().difficulty = help ? GameData::Difficulties::Easy : GameData::Difficulties::AboveAll;
+        Choices().Player1ComputerLevel = GameData::Difficulties::AboveAll;
+        StartGame();
+        Play("e0e1");  // Out of the book.
+        if (help) {
+            AwaitTurn();
+            Press("idea");
+        }
+        ASSERT_TRUE(RunUntil([this] { return Engine().IsThinking(); }));
+        Run(thinkingFor);
+        log.Clear();
+        Press("pause");
+        Press("restart");
+        Press("yes");
+
+        ASSERT_TRUE(RunUntil([this] { return State().gameCount == 2; }));
+        EXPECT_FALSE(Engine().IsThinking());
+        AwaitTurn();
+        ExpectUntouchedGame();
+        EXPECT_EQ(State().helpMoveCount, 1);
+        EXPECT_EQ(log.Count("bestmove"), 0) << "the search was over before the restart";
+    }
+}
+
+// At Easy a search lasts less than a frame, but a restart that lands in the very frame in which it starts
+// still finds the engine thinking. Pausing a frame later each time moves the restart across that frame: the
+// first games see no search begin before the restart, the later ones do.
+TEST_F(BadMoment, ARestartThatLandsAsTheSearchStartsStartsTheNextGame) {
+    int searched = 0;
+    const int tries = 20;
+    for (int frames = 0; frames < tries; ++frames) {
+        SCOPED_TRACE(frames);
+        StartGame();
+        Play("e0e1");
+        Run(static_cast<float>(frames) * FRAME);
+        log.Clear();
+        Press("pause");
+        Press("restart");
+        Press("yes");
+        ASSERT_TRUE(RunUntil([this] { return State().gameCount == 2; }));
+        searched += log.Count("go depth") > 0 ? 1 : 0;
+        AwaitTurn();
+        ExpectUntouchedGame();
+    }
+    EXPECT_GT(searched, 0) << "every restart came before the search";
+    EXPECT_LT(searched, tries) << "every restart came after the search had begun";
+}
+
+TEST_F(BadMoment, LeavingTheGameEndsTheSearch) {
     searchesAreInstant = false;
     Choices().difficulty = GameData::Difficulties::AboveAll;
     StartGame();
-    Play("e0e1");  // Out of the book.
+    Play("e0e1");
     ASSERT_TRUE(RunUntil([this] { return Engine().IsThinking(); }));
-    Manager().OnRestartGameTriggered();
-    EXPECT_EQ(State().gameCount, 1);
-    EXPECT_FALSE(State().isGameEnd);
 
     searchesAreInstant = true;
     StartGame("SnowTerrace");

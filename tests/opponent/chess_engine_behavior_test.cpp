@@ -253,9 +253,21 @@ TEST_F(ClassicOpponent, ASecondSearchReplacesTheFirst) {
     EXPECT_THAT(Poll(), ElementsAre("best move for Red"));
 }
 
+TEST_F(ClassicOpponent, AnInterruptEndsASearchSoonAndWithoutAMove) {
+    Poll();
+    ThinkForEver();
+    heard.lines.clear();
+    engine->Interrupt();
+    // A limit, not a timing: an endless search that was not stopped would hold the test up for ever.
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (engine->IsThinking() && std::chrono::steady_clock::now() < limit) std::this_thread::yield();
+    ASSERT_FALSE(engine->IsThinking());
+    Poll();
+    EXPECT_THAT(heard.lines, IsEmpty());
+}
+
 TEST_F(ClassicOpponent, QuestionsLeaveASearchRunning) {
     ThinkForEver();
-    engine->Interrupt();
     engine->EngineInfo();
     engine->IsReady();
     Poll();
