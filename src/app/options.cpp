@@ -24,10 +24,20 @@ std::optional<Number> ParseWhole(std::string_view text) {
 Options ParseOptions(std::span<const std::string_view> arguments) {
     Options options;
     for (auto next = arguments.begin(); next != arguments.end();) {
-        const std::string_view option = *next++;
+        // A value comes either in the next argument or, as GNU tools also take it, after "=" in this one.
+        const std::string_view argument = *next++;
+        const std::size_t equals = argument.find('=');
+        const std::string_view option = argument.substr(0, equals);
+        const std::optional<std::string_view> attached =
+            equals == std::string_view::npos ? std::nullopt : std::optional(argument.substr(equals + 1));
         const auto value = [&] {
-            if (next == arguments.end()) throw std::invalid_argument(fmt::format("{} needs a value", option));
-            return *next++;
+            if (attached ? attached->empty() : next == arguments.end())
+                throw std::invalid_argument(fmt::format("{} needs a value", option));
+            return attached ? *attached : *next++;
+        };
+        const auto flag = [&] {
+            if (attached) throw std::invalid_argument(fmt::format("{} takes no value", option));
+            return true;
         };
 
         if (option == "--scene") {
@@ -37,11 +47,11 @@ Options ParseOptions(std::span<const std::string_view> arguments) {
         } else if (option == "--seed") {
             options.seed = ParseSeed(value());
         } else if (option == "--help") {
-            options.help = true;
+            options.help = flag();
         } else if (option == "--version") {
-            options.version = true;
+            options.version = flag();
         } else {
-            throw std::invalid_argument(fmt::format("unknown option \"{}\"; --help lists them", option));
+            throw std::invalid_argument(fmt::format("unknown option \"{}\"; --help lists them", argument));
         }
     }
     return options;

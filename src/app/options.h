@@ -18,7 +18,8 @@ struct Options {
     bool version = false;
 };
 
-// Without the program's name.
+// Without the program's name. An option's value is the next argument, or follows the option after "="
+// ("--size=800x600").
 Options ParseOptions(std::span<const std::string_view> arguments);
 
 glm::ivec2 ParseSize(std::string_view text);

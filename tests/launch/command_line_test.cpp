@@ -23,6 +23,27 @@ TEST(Options, AreReadInAnyOrder) {
     EXPECT_EQ(options.scene, "Tea");
 }
 
+TEST(Options, TakeAValueAfterAnEqualsSignToo) {
+    const std::vector<std::string_view> arguments{"--seed=7", "--size=800x600", "--scene=Tea=Room", "--help"};
+    const App::Options options = App::ParseOptions(arguments);
+    EXPECT_EQ(options.seed, 7u);
+    EXPECT_EQ(options.size, glm::ivec2(800, 600));
+    EXPECT_EQ(options.scene, "Tea=Room");
+    EXPECT_TRUE(options.help);
+
+    const std::vector<std::pair<std::string_view, std::string_view>> failures{
+        {"--size=", "--size needs a value"},         {"--scene=", "--scene needs a value"},
+        {"--help=yes", "--help takes no value"},     {"--version=", "--version takes no value"},
+        {"--fast=3", "unknown option \"--fast=3\""}, {"--size=800", "--size takes WxH"},
+    };
+    for (const auto& [argument, error] : failures) {
+        const std::vector<std::string_view> arguments{argument};
+        EXPECT_THAT([&] { App::ParseOptions(arguments); },
+                    testing::ThrowsMessage<std::invalid_argument>(HasSubstr(error)))
+            << argument;
+    }
+}
+
 // Runs the real executable with no display or sound device, each time from a new folder of its own. For a
 // moment after a run has ended, the kernel may still count its executable as running and refuse to let it
 // be written over: no run writes where another has been.
