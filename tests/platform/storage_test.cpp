@@ -4,9 +4,12 @@
 
 #include <array>
 #include <csignal>
+#include <cstdlib>
+#include <optional>
 
 #include "base/files.h"
 #include "harness/runtime_test.h"
+#include "platform/host/system.h"
 #include "platform/storage/assets.h"
 
 namespace {
@@ -15,6 +18,22 @@ using namespace Platform;
 using StorageTest = Testing::RuntimeTest;
 
 enum class Mood { Calm, Wild };
+
+// Holds a variable of the process's environment at a value for as long as it lives.
+class EnvironmentVariable {
+public:
+    EnvironmentVariable(const char* name, const char* value) : name(name) {
+        if (const char* old = std::getenv(name)) before = old;
+        setenv(name, value, 1);
+    }
+    EnvironmentVariable(const EnvironmentVariable&) = delete;
+    EnvironmentVariable& operator=(const EnvironmentVariable&) = delete;
+    ~EnvironmentVariable() { before ? setenv(name, before->c_str(), 1) : unsetenv(name); }
+
+private:
+    const char* name;
+    std::optional<std::string> before;
+};
 
 TEST_F(StorageTest, ValuesSurviveARestartAndAWrongTypeReadsAsTheDefault) {
     Base::WriteFileAtomically(dataFolder.Path() / "save.json",
@@ -100,8 +119,22 @@ TEST_F(StorageTest, TranslationsFollowTheLocaleAndFallBackToEnglish) {
     EXPECT_EQ(vietnamese.Translate("wins", {{"who", "Red"}}), "Đỏ thắng, Đỏ!");
     EXPECT_EQ(vietnamese.Translate("wins", {{"who", "{who}"}}), "{who} thắng, {who}!");
     EXPECT_EQ(vietnamese.Translate("only"), "English");
-    for (const char* locale : {"fr_FR", "", "../vi"})
-        EXPECT_EQ(Localization(folder, locale).LanguageCode(), "en");
+    // A list is LANGUAGE's, with the favourite first.
+    for (const auto& [locales, language] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"fr_FR", "en"},
+             {"", "en"},
+             {"../vi", "en"},
+             {"fr:vi", "vi"},
+             {"fr_FR.UTF-8::de:vi_VN.UTF-8:en", "vi"},
+             {"en:vi", "en"},
+             {"C:../vi:vi", "vi"},
+             {"fr:de", "en"},
+         }) {
+        EXPECT_EQ(Localization(folder, locales).LanguageCode(), language) << locales;
+    }
+    // The whole of LANGUAGE goes before the other variables.
+    const EnvironmentVariable list("LANGUAGE", "fr:vi_VN"), all("LC_ALL", "en_GB.UTF-8");
+    EXPECT_EQ(Localization(folder, SystemLocale()).LanguageCode(), "vi");
 
     Base::WriteFileAtomically(folder / "vi.json", R"({"Red": 1})");
     EXPECT_THAT([&] { Localization(folder, "vi"); },

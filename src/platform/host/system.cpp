@@ -21,7 +21,7 @@ std::string Variable(const char* name) {
 std::string SystemLocale() {
     // In the order in which they override each other. LANGUAGE is a list, with the favourite first.
     for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
-        if (const std::string value = Variable(name); !value.empty()) return value.substr(0, value.find(':'));
+        if (std::string value = Variable(name); !value.empty()) return value;
     }
     return {};
 }

@@ -7,7 +7,8 @@
 
 namespace Platform {
 
-// Such as "vi_VN.UTF-8"; empty when the user has chosen none.
+// Such as "vi_VN.UTF-8", or a list with the favourite first such as "fr:vi"; empty when the user has chosen
+// none.
 std::string SystemLocale();
 
 // The app's folder under $XDG_DATA_HOME, or under ~/.local/share. It is not made here.

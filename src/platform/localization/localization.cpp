@@ -1,6 +1,7 @@
 #include "platform/localization/localization.h"
 
 #include <nlohmann/json.hpp>
+#include <ranges>
 
 #include "base/log.h"
 #include "platform/storage/assets.h"
@@ -21,15 +22,20 @@ void ReadTable(const std::filesystem::path& file, Localization::Table& texts) {
 
 }  // namespace
 
-Localization::Localization(const std::filesystem::path& folder, std::string_view locale) {
+Localization::Localization(const std::filesystem::path& folder, std::string_view locales) {
     ReadTable(folder / "en.json", texts);
 
-    const std::string language(locale.substr(0, locale.find_first_not_of("abcdefghijklmnopqrstuvwxyz")));
-    const std::filesystem::path file = folder / (language + ".json");
-    std::error_code unreachable;
-    if (language != languageCode && std::filesystem::exists(file, unreachable)) {
-        ReadTable(file, texts);
-        languageCode = language;
+    for (const auto entry : std::views::split(locales, ':')) {
+        const std::string_view locale(entry.begin(), entry.end());
+        const std::string language(locale.substr(0, locale.find_first_not_of("abcdefghijklmnopqrstuvwxyz")));
+        if (language == languageCode) return;
+        const std::filesystem::path file = folder / (language + ".json");
+        std::error_code unreachable;
+        if (!language.empty() && std::filesystem::exists(file, unreachable)) {
+            ReadTable(file, texts);
+            languageCode = language;
+            return;
+        }
     }
 }
 

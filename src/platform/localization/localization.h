@@ -13,9 +13,10 @@ public:
     using Table = std::map<std::string, std::string, std::less<>>;
     using Parameters = Table;
 
-    // Takes the language of `locale` ("vi", "vi_VN.UTF-8") where the folder has it, and otherwise English.
-    // Throws AssetError for a broken file.
-    Localization(const std::filesystem::path& folder, std::string_view locale);
+    // `locales` is one locale ("vi", "vi_VN.UTF-8") or a list of them with the favourite first, separated by
+    // ':' as in LANGUAGE ("fr:vi_VN"). Takes the first language of the list that the folder has, and
+    // otherwise English. Throws AssetError for a broken file.
+    Localization(const std::filesystem::path& folder, std::string_view locales);
 
     const std::string& LanguageCode() const { return languageCode; }
 
