@@ -15,10 +15,11 @@ Choices<PlayerType> OpponentChoices(const MenuIconResources& icons) {
             {PlayerType::Human, "opponent_human", icons.icOpponentHuman}};
 }
 
-Choices<GameData::Difficulties> DifficultyChoices(const MenuIconResources& icons,
-                                                  GameData::Difficulties hardest) {
+Choices<GameData::Difficulties> DifficultyChoices(const MenuIconResources& icons, GameData::GameMode mode) {
     constexpr std::array TERMS{"difficulty_easy", "difficulty_normal", "difficulty_good",
                                "difficulty_hard", "difficulty_master", "difficulty_grandmaster"};
+    const GameData::Difficulties hardest =
+        mode == GameData::GameMode::Dark ? HARDEST_DARK_DIFFICULTY : GameData::Difficulties::Grandmaster;
     Choices<GameData::Difficulties> choices;
     for (int level = 0; level <= static_cast<int>(hardest); ++level) {
         choices.push_back({GameData::Difficulties{level}, TERMS.at(level), icons.icDifficulties.at(level)});

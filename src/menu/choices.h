@@ -25,8 +25,8 @@ inline constexpr GameData::Difficulties HARDEST_DARK_DIFFICULTY = GameData::Diff
 
 Choices<GameData::GameMode> GameModeChoices(const MenuIconResources& icons);
 Choices<Sanqo::Core::PlayerType> OpponentChoices(const MenuIconResources& icons);
-Choices<GameData::Difficulties> DifficultyChoices(
-    const MenuIconResources& icons, GameData::Difficulties hardest = GameData::Difficulties::Grandmaster);
+// The strengths that the computer offers in a game of that mode.
+Choices<GameData::Difficulties> DifficultyChoices(const MenuIconResources& icons, GameData::GameMode mode);
 Choices<Sanqo::Core::PieceColor> ColorChoices(const MenuIconResources& icons);
 Choices<GameData::GoFirstType> GoFirstChoices(const MenuIconResources& icons);
 

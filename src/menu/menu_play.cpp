@@ -56,8 +56,11 @@ void MenuPlay::Show() {
 
 void MenuPlay::DropUnofferedValues() {
     const auto& icons = MenuIconResources;
-    if (!Find(DifficultyChoices(icons), GameData.difficulty)) OnDifficultySelected(DEFAULT_DIFFICULTY);
+    // The strengths on offer depend on the mode.
     if (!Find(GameModeChoices(icons), GameData.gameMode)) OnGameModeSelected(DEFAULT_MODE);
+    if (!Find(DifficultyChoices(icons, GameData.gameMode), GameData.difficulty)) {
+        OnDifficultySelected(DEFAULT_DIFFICULTY);
+    }
     if (!Find(OpponentChoices(icons), GameData.Opponent)) OnOpponentSelected(DEFAULT_OPPONENT);
     if (!Find(ColorChoices(icons), GameData.player1Color)) OnPlayer1ColorSelected(DEFAULT_COLOR);
     if (!Find(GoFirstChoices(icons), GameData.goFirstType)) OnGoFirstTypeSelected(DEFAULT_GO_FIRST);
@@ -73,7 +76,7 @@ void MenuPlay::UpdateOpponentValue() {
 }
 
 void MenuPlay::UpdateDifficultyValue() {
-    ShowValue(*btnDifficulty, DifficultyChoices(MenuIconResources), GameData.difficulty);
+    ShowValue(*btnDifficulty, DifficultyChoices(MenuIconResources, GameData.gameMode), GameData.difficulty);
 }
 
 void MenuPlay::UpdatePlayer1ColorValue() {
@@ -90,6 +93,8 @@ void MenuPlay::OnGameModeSelected(Data::GameData::GameMode gameMode) {
     UpdateGameModeValue();
     if (GameData.IsDarkChess() && GameData.difficulty > HARDEST_DARK_DIFFICULTY) {
         OnDifficultySelected(HARDEST_DARK_DIFFICULTY);
+    } else {
+        UpdateDifficultyValue();  // A strength that the old mode did not offer may be on offer now.
     }
 }
 

@@ -27,10 +27,8 @@ void MenuPlaySubItem::InitSelection(int gameOption) {
                          &Listener::OnOpponentSelected);
         case Item::ComputerDifficulty:
             Tooltip->SetActive(true);
-            return Offer("playitem_difficulty_explain",
-                         GameData.IsDarkChess() ? DifficultyChoices(icons, HARDEST_DARK_DIFFICULTY)
-                                                : DifficultyChoices(icons),
-                         listener, &Listener::OnDifficultySelected);
+            return Offer("playitem_difficulty_explain", DifficultyChoices(icons, GameData.gameMode), listener,
+                         &Listener::OnDifficultySelected);
         case Item::Player1Color:
             return Offer("playitem_piece_color_explain", ColorChoices(icons), listener,
                          &Listener::OnPlayer1ColorSelected);

@@ -268,6 +268,40 @@ TEST_F(Menu, NoSavedValueStartsABrokenGame) {
     }
 }
 
+TEST_F(Menu, ASavedDifficultyIsHeldToTheListOfTheSavedMode) {
+    // The dark game offers nothing above Good, so a stronger one saved with it gives way to the default,
+    // which is also what its button shows.
+    for (const auto difficulty : {GameData::Difficulties::Hard, GameData::Difficulties::Grandmaster}) {
+        Relaunch();
+        runtime->saveData.Save(PrefKeys::game_mode, GameData::GameMode::Dark);
+        runtime->saveData.Save(PrefKeys::difficulty, difficulty);
+        Open();
+        Go({"home_play"});
+        EXPECT_THAT(SettledTexts(), testing::AllOf(Contains("Dark chess"), Contains("Easy"),
+                                                   Not(Contains("Hard")), Not(Contains("Grandmaster"))));
+        Go({"continue", "start"});
+        Outside().CloseAd();
+        ASSERT_TRUE(ComesToGame());
+        EXPECT_EQ(Choices().gameMode, GameData::GameMode::Dark);
+        EXPECT_EQ(Choices().difficulty, GameData::Difficulties::Easy);
+        EXPECT_EQ(runtime->saveData.Load(PrefKeys::difficulty, -1), 0);
+    }
+
+    // In the classic game the same strength is on offer, and its button shows it as soon as that mode is
+    // chosen.
+    Relaunch();
+    runtime->saveData.Save(PrefKeys::game_mode, GameData::GameMode::Dark);
+    runtime->saveData.Save(PrefKeys::difficulty, GameData::Difficulties::Grandmaster);
+    Open();
+    Go({"home_play", "playitem_game_mode", "game_mode_classic"});
+    EXPECT_THAT(SettledTexts(), testing::AllOf(Contains("Grandmaster"), Not(Contains("Easy"))));
+    Go({"continue", "start"});
+    Outside().CloseAd();
+    ASSERT_TRUE(ComesToGame());
+    EXPECT_EQ(Choices().gameMode, GameData::GameMode::Classic);
+    EXPECT_EQ(Choices().difficulty, GameData::Difficulties::Grandmaster);
+}
+
 TEST_F(Menu, HoweverFastThePlayerPressesOnePanelIsOpen) {
     Base::Random random(7);
     const auto isIn = [this](const char* panel) {
