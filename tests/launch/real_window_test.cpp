@@ -64,6 +64,20 @@ TEST_F(RealWindow, AGameIsReachedByMouseAndTheComputerAnswers) {
     EXPECT_TRUE(Eventually([&] { return game.Logs("OnMoveMade: Black"); })) << game.Output();
 }
 
+TEST_F(RealWindow, AWindowThatWouldNotFitTheDisplayIsFittedIntoIt) {
+    // Centred, and as tall as the display.
+    constexpr glm::ivec2 FITTED{450, 450};
+    runtime->screen.size = FITTED;
+    LoadScene("MenuScene");
+    Run(3);
+    const glm::vec2 play = FaceOf(*Root().FindNamed("home_play")) + glm::vec2((SIZE.x - FITTED.x) / 2, 0);
+
+    const Testing::Process game = desktop.StartGame("--size 1600x1600");
+    EXPECT_TRUE(Eventually([&] { return desktop.Shows(CINNABAR, play); })) << game.Output();
+    EXPECT_TRUE(game.Logs("The window is 450x450, as 1600x1600 does not fit the display's usable 800x450."))
+        << game.Output();
+}
+
 TEST_F(RealWindow, TheSamplesRunAndAnswer) {
     for (const std::string scene : {"SampleGame", "DarkSampleGame"}) {
         LoadScene(scene);

@@ -4,8 +4,11 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <glm/common.hpp>
 #include <stdexcept>
 #include <utility>
+
+#include "base/log.h"
 
 namespace Platform {
 namespace {
@@ -24,6 +27,24 @@ const char* DisplayDrivers() {
     return SDL_getenv("DISPLAY") ? "x11" : "x11,kmsdrm";
 }
 
+// A window larger than the display's usable area would be painted in vain and keep its edges out of reach, so
+// it is made smaller, keeping its shape. Offscreen there is no display to fit.
+glm::ivec2 FitToDisplay(glm::ivec2 asked) {
+    SDL_Rect usable{};
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" ||
+        SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
+        return asked;
+    }
+    const glm::vec2 room = glm::vec2(usable.w, usable.h) / glm::vec2(asked);
+    const float scale = std::min(room.x, room.y);
+    if (scale >= 1) return asked;
+    // Rounding keeps the limiting side at the limit and cannot take the other one past its own.
+    const glm::ivec2 fitted = glm::max(glm::ivec2(glm::round(glm::vec2(asked) * scale)), glm::ivec2(1));
+    Base::LogInfo("The window is {}x{}, as {}x{} does not fit the display's usable {}x{}.", fitted.x,
+                  fitted.y, asked.x, asked.y, usable.w, usable.h);
+    return fitted;
+}
+
 SDL_Window* OpenWindow(const WindowOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -33,12 +54,12 @@ SDL_Window* OpenWindow(const WindowOptions& options) {
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // The scene is drawn into a target of the renderer's own.
 
-    SDL_Window* window = SDL_CreateWindow(
-        options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.x, options.size.y,
-        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const glm::ivec2 size = FitToDisplay(options.size);
+    SDL_Window* window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                         size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) Fail("cannot open a window");
-    SDL_SetWindowMinimumSize(window, std::min(SMALLEST_SIDE, options.size.x),
-                             std::min(SMALLEST_SIDE, options.size.y));
+    SDL_SetWindowMinimumSize(window, std::min(SMALLEST_SIDE, size.x), std::min(SMALLEST_SIDE, size.y));
     return window;
 }
 

@@ -13,8 +13,8 @@ namespace Platform {
 
 struct WindowOptions {
     std::string title;
-    glm::ivec2 size{1280, 720};
-    bool offscreen = false;  // Draws into memory, and needs no display.
+    glm::ivec2 size{1280, 720};  // Made smaller, keeping its shape, where the display has no room for it.
+    bool offscreen = false;      // Draws into memory, and needs no display.
 };
 
 class Window {
