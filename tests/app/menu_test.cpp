@@ -4,7 +4,8 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
+#include <limits>
+#include <set>
 
 #include "app_harness/app_test.h"
 #include "content/services/service_cards.h"
@@ -212,37 +213,45 @@ TEST_F(Menu, ASolvedPuzzleKeepsItsMarkAndLeavesThePlayOptionsAlone) {
     EXPECT_TRUE(Root().FindNamed("puzzle_2")->FindNamed("Solved"));
 }
 
-TEST_F(Menu, APuzzlesNumberKeepsTheSameMarginInItsDiscHoweverManyDigitsItHas) {
-    Open();
-    Go({"home_puzzles"});
-    const auto& items = Root().FindInChildren<App::Managers::MenuPuzzles>()->PuzzleItems;
-    ASSERT_GE(items.size(), 100u);
-    // The list lays out only the rows in sight: the first ones, and after scrolling the last.
-    std::map<std::size_t, float> leastMarginByDigits;
-    const auto measure = [&] {
-        for (const auto& item : items) {
-            Platform::Text& number = *item->txtIndex;
-            const float disc = RectOf(*number.Object().Parent()).frame.Size().x;
-            if (disc <= 0) continue;
-            const Base::Rect lines = number.Extent();
-            const float margin = (disc - number.Rect().frame.Size().x) / 2 + lines.min.x;
-            const auto [least, _] = leastMarginByDigits.try_emplace(number.text.size(), margin);
-            least->second = std::min(least->second, margin);
+TEST_F(Menu, EveryPuzzleNumberHasOneSizeAtWhichThreeDigitsKeepASpaceClearOfTheRing) {
+    constexpr float RING = 1.5f, SPACE = 8, SLACK = 0.05f;
+    for (const glm::vec2 screen : {glm::vec2(1280, 720), glm::vec2(800, 450)}) {
+        SCOPED_TRACE(fmt::format("at {}x{}", screen.x, screen.y));
+        Relaunch();
+        runtime->screen.size = screen;
+        Open();
+        Go({"home_puzzles"});
+        const auto& items = Root().FindInChildren<App::Managers::MenuPuzzles>()->PuzzleItems;
+        ASSERT_GE(items.size(), 100u);
+        // The list lays out only the rows in sight: the first ones, and after scrolling the last.
+        std::set<std::size_t> digitCounts;
+        float smallest = std::numeric_limits<float>::max(), largest = 0, leastMargin = smallest;
+        const auto measure = [&] {
+            for (const auto& item : items) {
+                Platform::Text& number = *item->txtIndex;
+                const float disc = RectOf(*number.Object().Parent()).frame.Size().x;
+                if (disc <= 0) continue;
+                const Base::Rect lines = number.Extent();
+                const float em = lines.Size().y / number.lineHeight;
+                digitCounts.insert(number.text.size());
+                smallest = std::min(smallest, em);
+                largest = std::max(largest, em);
+                leastMargin = std::min(leastMargin, (disc - number.Rect().frame.Size().x) / 2 + lines.min.x);
+            }
+        };
+        measure();
+        hand.mousePosition = runtime->screen.size * 0.5f;
+        while (!IsShown(fmt::format("puzzle_{}", items.size()))) {
+            hand.wheel = -3;
+            Step();
+            ASSERT_LT(runtime->clock.Time(), 120) << "the list does not scroll to its end";
         }
-    };
-    measure();
-    hand.mousePosition = runtime->screen.size * 0.5f;
-    while (!IsShown(fmt::format("puzzle_{}", items.size()))) {
-        hand.wheel = -3;
-        Step();
-        ASSERT_LT(runtime->clock.Time(), 120) << "the list does not scroll to its end";
-    }
-    Run(1);
-    measure();
-    ASSERT_EQ(leastMarginByDigits.size(), 3u);
-    for (const auto& [digits, margin] : leastMarginByDigits) {
-        SCOPED_TRACE(fmt::format("{} digits", digits));
-        EXPECT_GE(margin, leastMarginByDigits.at(2) - 1);
+        Run(1);
+        measure();
+
+        EXPECT_THAT(digitCounts, ElementsAre(1, 2, 3));
+        EXPECT_NEAR(smallest, largest, SLACK);
+        EXPECT_GE(leastMargin, RING + SPACE - SLACK);
     }
 }
 

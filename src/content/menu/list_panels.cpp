@@ -19,13 +19,17 @@ constexpr glm::vec2 PICTURE_SIZE(512, 288);
 constexpr float GALLERY_HEIGHT = 380;
 
 void DressPuzzle(SceneObject& object) {
-    // A number keeps this much clear of the ring on each side, shrinking when it has more digits than fit.
-    constexpr float DISC = 56, MARGIN = 13;
+    // Every number is drawn at one size, the largest of the type scale at which the list's three-digit
+    // numbers keep a space clear of the ring on each side. Only a wider one would shrink.
+    constexpr float DISC = 56, RING = 1.5f;
     auto& item = object.Add<PuzzleLevelItem>();
-    const Node number =
-        Picture(OutlineSprite(DISC / 2), OLD_GOLD)
-            .Size(DISC, DISC)
-            .Holding({Literal("", BODY_SIZE).OneLine().Tint(CINNABAR).Inset(MARGIN, 0).Into(item.txtIndex)});
+    const Node number = Picture(OutlineSprite(DISC / 2, RING), OLD_GOLD)
+                            .Size(DISC, DISC)
+                            .Holding({Literal("", CAPTION_SIZE)
+                                          .OneLine()
+                                          .Tint(CINNABAR)
+                                          .Inset(RING + SPACE, 0)
+                                          .Into(item.txtIndex)});
     const Node name = Literal("", BODY_SIZE).Align(LEFT).With<Text>([](Text& text) {
         text.minSize = CAPTION_SIZE - 2;
         text.lineHeight = 1.25f;
