@@ -66,6 +66,7 @@ bool DarkchessEngineBehavior::IsFirstTurn() const {
 }
 
 void DarkchessEngineBehavior::Go() {
+    interrupted = false;
     const Turn turn(positions, referee, ActiveColor);
     if (IsFirstTurn() && turn.AllowsRandomFirstMove()) {
         Search(this).RandomFirstMove(ActiveColor, runtime.random);
@@ -82,6 +83,11 @@ void DarkchessEngineBehavior::Go() {
         const std::stop_callback interrupt(stop, [&] { search.needInterrupt = true; });
         turn.Play(search, depth, timeLimit);
     });
+}
+
+void DarkchessEngineBehavior::Interrupt() {
+    interrupted = interrupted || IsThinking();
+    currentThinkingThread.Interrupt();
 }
 
 void DarkchessEngineBehavior::MakeMove(std::string_view move) {
@@ -127,7 +133,9 @@ void DarkchessEngineBehavior::Report(const SearchResult& result) {
     if (foundMove) Base::LogInfo("{0} {1}", LOG_TAG, result.ToString());
 
     const Move move = foundMove ? result.BestMove() : Move::EMPTY_MOVE;
-    if (!move.IsNotEmptyMove()) {
+    if (!move.IsNotEmptyMove() && interrupted) {
+        Base::LogInfo("{0} The search was interrupted, without a move.", LOG_TAG);
+    } else if (!move.IsNotEmptyMove()) {
         Base::LogError("{0} Chess engine search result: EMPTY_MOVE!", LOG_TAG);
         Base::LogError("Chess engine search empty move");
     } else if (ChessEngineListener) {

@@ -45,7 +45,8 @@ public:
     void UndoMove(PieceColor color) override;
 
     bool IsThinking() const override { return currentThinkingThread.IsThinking(); }
-    void Interrupt() override { currentThinkingThread.Interrupt(); }
+    // The search so stopped reports no move, and that is no fault.
+    void Interrupt() override;
     void StopEngine() override { StopPolling(); }
     void SetListener(Platform::Handle<Sanqo::Engine::IChessEngineListener> listener) override {
         ChessEngineListener = listener;
@@ -86,6 +87,7 @@ private:
     int turnCount = 0;
     PlayedMove lastMoveRed;
     PlayedMove lastMoveBlack;
+    bool interrupted = false;  // The search under way, or last reported, was asked to stop.
     Sanqo::Engine::LatestSlot<SearchResult> searchResult;
     Sanqo::Engine::ThinkingThread currentThinkingThread;
 };

@@ -119,12 +119,13 @@ void GameManager::newGame() {
 }
 
 // Ends everything that the present game has under way, wherever it stands. Until the next game begins,
-// neither the board nor the engine is heard.
+// neither the board nor the engine is heard, and a search that is still running is asked to stop.
 void GameManager::AbandonGame() {
     StopTurnLoop();
     currentGame.Cancel();
     boardBehavior->StopMoves();
     ChessEngine->SetListener(nullptr);
+    ChessEngine->Interrupt();
     ShowThinking(false);
     Select(nullptr);
     autoMove = helpAfterUndo = helpUnpaid = false;
@@ -140,7 +141,6 @@ void GameManager::OnRestartGameTriggered() {
 void GameManager::RestartGame() {
     GameState.isGameEnd = true;
     AbandonGame();
-    ChessEngine->Interrupt();
     runtime.routines.Start(currentGame, RestartWhenEngineIdleCoroutine());
 }
 

@@ -154,13 +154,23 @@ TEST_F(DarkEngine, BansTheMoveOfTwoTurnsAgoAndAMoveTakenBack) {
     EXPECT_THAT(Think(), ElementsAre(testing::Ne("a4a5")));
 }
 
-TEST_F(DarkEngine, ReportsAnInterruptAsAnErrorAndNoMove) {
+// A search stopped on request has no move, and says so without an error; one that ends without a move of its
+// own accord is an error, also right after an interrupted one.
+TEST_F(DarkEngine, ReportsAnInterruptWithNoMoveAndNoError) {
     engine.BlackSearchDepth = ENDLESS;
     Play({"a3a4P"});
     engine.Go();
     EXPECT_TRUE(engine.IsThinking());
     engine.Interrupt();
     WaitForWorker();
+    EXPECT_THAT(Poll(), IsEmpty());
+    EXPECT_THAT(log.Errors(), IsEmpty());
+    EXPECT_EQ(log.Count("The search was interrupted"), 1);
+
+    engine.BlackSearchDepth = 1;
+    engine.Go();
+    WaitForWorker();
+    engine.OnSearchFinish({});
     EXPECT_THAT(Poll(), IsEmpty());
     EXPECT_THAT(log.Errors(), ElementsAre("DarkchessEngineBehavior: Chess engine search result: EMPTY_MOVE!",
                                           "Chess engine search empty move"));
