@@ -44,9 +44,10 @@ public:
     virtual void OnHelpMoveActivate() = 0;
     // The advertisement before a restart has closed, or none was shown.
     virtual void OnAdClosedAction() = 0;
-    // The player has confirmed leaving. The game ends here, though time runs on behind the last
-    // advertisement: nothing more of it is searched, played, heard or reported.
-    virtual void OnExitGameTriggered() = 0;
+    // The player has confirmed a restart or leaving. The game ends here, though what follows comes a moment
+    // later and time runs on behind its advertisement: nothing more of it is searched, played, heard, charged
+    // or reported.
+    virtual void OnEndGameConfirmed() = 0;
 
 protected:
     ~IGameUIActions() = default;

@@ -155,7 +155,7 @@ void GameManager::OnAdClosedAction() {
     ZoomCamera(CameraData.originalCamViews.at(currentCamView).z);
 }
 
-void GameManager::OnExitGameTriggered() {
+void GameManager::OnEndGameConfirmed() {
     GameState.isGameEnd = true;
     AbandonGame();
 }

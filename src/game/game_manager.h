@@ -57,7 +57,7 @@ public:
     void OnHelpMoveTriggered() override;
     void OnHelpMoveActivate() override;
     void OnAdClosedAction() override;
-    void OnExitGameTriggered() override;
+    void OnEndGameConfirmed() override;
 
     // The first two do nothing while the camera is locked by its button. Otherwise the latest change of view
     // wins, taking the camera over from any that is under way.

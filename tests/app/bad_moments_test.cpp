@@ -156,6 +156,30 @@ TEST_F(BadMoment, HelpKeptThroughAnUndoCostsNothingWhenARestartFollows) {
     }
 }
 
+// A help move found, or on its way, when a restart is confirmed is never played or charged: the restart
+// itself lands a moment after the answer, and the pause before it lets time run for a while.
+TEST_F(BadMoment, NothingOfAHelpMoveLandsBetweenARestartAndItsAnswer) {
+    for (int tenths = 0; tenths <= 12; tenths += 2) {
+        const float pauseAt = 0.1f * static_cast<float>(tenths);
+        SCOPED_TRACE(fmt::format("paused {:.1f} s after the help press", pauseAt));
+        StartGame();
+        AwaitTurn();
+        Press("idea");
+        Run(pauseAt);
+        Press("pause");
+        Press("restart");
+        Run(1);
+        const int stock = State().helpMoveCount;
+        log.Clear();
+        Press("yes");
+        ASSERT_TRUE(RunUntil([this] { return State().gameCount == 2; }));
+        EXPECT_EQ(log.Count("OnMoveMade"), 0);
+        EXPECT_EQ(State().helpMoveCount, stock);
+        AwaitTurn();
+        ExpectUntouchedGame();
+    }
+}
+
 TEST_F(BadMoment, HelpIsChargedOnceHoweverOftenItIsPressed) {
     StartGame();
     State().helpMoveCount = 5;
@@ -258,12 +282,8 @@ TEST_P(LeaveAtAnyMoment, TheOldGameIsSilentBehindTheAd) {
         Press("pause");
         Press(GetParam());
         Press("yes");
-        // A restart lets the game go on until its ad, and an exit ends it at the answer.
+        // Either ends the game at the answer, though its ad comes a moment later.
         const auto adIsUp = [this] { return Outside().IsAdShowing(); };
-        if (!leaving) {
-            ASSERT_TRUE(RunUntil(adIsUp, 2));
-        }
-
         const std::string board = Board().BoardPositionFen();
         const std::size_t heard = sounds.size();
         const std::size_t sent = Outside().events.size();
@@ -359,21 +379,38 @@ TEST_F(BadMoment, ARestartConfirmedWhileTheEngineThinksStartsTheNextGame) {
     }
 }
 
-// At Easy a search lasts less than a frame, but a restart that lands in the very frame in which it starts
-// still finds the engine thinking. Pausing a frame later each time moves the restart across that frame: the
-// first games see no search begin before the restart, the later ones do.
+// At Easy a search lasts less than a frame. A first game finds how long after the move it begins, and how
+// long a restart takes to confirm; the others move the answer across that moment, a frame at a time, so that
+// some games see the search begin before the answer and the others do not.
 TEST_F(BadMoment, ARestartThatLandsAsTheSearchStartsStartsTheNextGame) {
+    const auto now = [this] { return runtime->clock.Time(Platform::TimeBase::Unscaled); };
+    const auto restart = [this] {
+        Press("pause");
+        Press("restart");
+        Press("yes");
+    };
+    StartGame();
+    Play("e0e1");
+    log.Clear();
+    double from = now();
+    ASSERT_TRUE(RunUntil([this] { return log.Count("go depth") > 0; }));
+    const double searchBegins = now() - from;
+    AwaitTurn();
+    from = now();
+    restart();
+    const double answerTakes = now() - from;
+    ASSERT_TRUE(RunUntil([this] { return State().gameCount == 2; }));
+
+    const int moment = Base::RoundToEven(static_cast<float>(searchBegins - answerTakes) / FRAME);
     int searched = 0;
     const int tries = 20;
-    for (int frames = 0; frames < tries; ++frames) {
+    for (int frames = moment - tries / 2; frames < moment + tries / 2; ++frames) {
         SCOPED_TRACE(frames);
         StartGame();
         Play("e0e1");
         Run(static_cast<float>(frames) * FRAME);
         log.Clear();
-        Press("pause");
-        Press("restart");
-        Press("yes");
+        restart();
         ASSERT_TRUE(RunUntil([this] { return State().gameCount == 2; }));
         searched += log.Count("go depth") > 0 ? 1 : 0;
         AwaitTurn();

@@ -226,8 +226,8 @@ void GameUIManager::AskFromPausePopup(std::string_view term, Stage whenConfirmed
     OpenConfirmation(term, [=, this](bool yes) {
         const Handle<SceneObject> popup = std::exchange(stageObject, nullptr);
         Unwind(yes ? whenConfirmed : Stage::Playing);
-        // The quit is reported a moment later, and nothing of the game may follow it.
-        if (stage == Stage::Leaving) GameState.GameUIActions->OnExitGameTriggered();
+        // The restart or the quit's report comes a moment later, and nothing of the game may land in between.
+        if (yes) GameState.GameUIActions->OnEndGameConfirmed();
         StartRoutine(HandleConfirmPopupCoroutine(popup, yes, yes ? (this->*confirmed)() : Routine()));
     });
 }
