@@ -2,66 +2,121 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
-#include <cstdint>
-#include <stdexcept>
 #include <system_error>
+#include <utility>
 
 namespace Base {
 namespace {
 
 namespace fs = std::filesystem;
 
-class File {
-public:
-    File(fs::path name, int flags)
-        : path(std::move(name)), fd(::open(path.c_str(), flags | O_CLOEXEC, 0644)) {
-        if (fd < 0) Fail("open");
-    }
-    File(const File&) = delete;
-    File& operator=(const File&) = delete;
-    ~File() { ::close(fd); }
-
-    std::string ReadAll() const {
-        std::string contents;
-        std::array<char, 16384> block;
-        while (const ssize_t count = ::read(fd, block.data(), block.size())) {
-            if (count > 0) contents.append(block.data(), count);
-            if (count < 0 && errno != EINTR) Fail("read");
-        }
-        return contents;
-    }
-
-    void WriteAll(std::string_view bytes) const {
-        while (!bytes.empty()) {
-            const ssize_t count = ::write(fd, bytes.data(), bytes.size());
-            if (count > 0) bytes.remove_prefix(count);
-            if (count < 0 && errno != EINTR) Fail("write");
-        }
-    }
-
-    // EINVAL comes from file systems that have nothing to flush.
-    void Sync() const {
-        if (::fsync(fd) != 0 && errno != EINVAL) Fail("flush");
-    }
-
-private:
-    [[noreturn]] void Fail(std::string_view action) const {
-        const int error = errno;
-        throw std::system_error(error, std::generic_category(),
-                                fmt::format("cannot {} {}", action, path.string()));
-    }
-
-    fs::path path;
-    int fd;
-};
-
 constexpr int APPEND = O_WRONLY | O_CREAT | O_APPEND;
 
+std::string_view KindOf(mode_t mode) {
+    if (S_ISLNK(mode)) return "a link";
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "a device";
+}
+
 }  // namespace
+
+NotARegularFile::NotARegularFile(const fs::path& path, std::string_view kind)
+    : std::runtime_error(fmt::format("{} is {}, not a regular file", path.string(), kind)), kind(kind) {}
+
+fs::path SetAside(const fs::path& path) {
+    fs::path aside = fs::path(path) += ".damaged";
+    for (int copy = 2; fs::symlink_status(aside).type() != fs::file_type::not_found; ++copy) {
+        aside = fmt::format("{}.damaged-{}", path.string(), copy);
+    }
+    fs::rename(path, aside);
+    return aside;
+}
+
+// The body may throw once the descriptor is the object's own: the destructor then closes it.
+File::File(fs::path name, int flags, Opening opening) : File(std::move(name)) {
+    if (opening == Opening::FollowingLinks) {
+        fd = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
+        if (fd < 0) Fail("open");
+        return;
+    }
+    // O_NONBLOCK keeps a FIFO or a device from holding the opening up, and O_NOCTTY keeps a terminal from
+    // becoming the process's own.
+    fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0644);
+    const int error = errno;
+    // What stands at the path tells whether a failure (ELOOP for a link, ENXIO for a FIFO without a reader,
+    // EISDIR for a folder) came for want of a regular file.
+    struct stat status {};
+    if (fd >= 0 ? ::fstat(fd, &status) == 0 : ::lstat(path.c_str(), &status) == 0) {
+        if (!S_ISREG(status.st_mode)) throw NotARegularFile(path, KindOf(status.st_mode));
+    }
+    if (fd < 0) Fail("open", error);
+    const int mode = ::fcntl(fd, F_GETFL);
+    if (mode < 0 || ::fcntl(fd, F_SETFL, mode & ~O_NONBLOCK) != 0) Fail("open");
+}
+
+File::File(fs::path name) : path(std::move(name)) {}
+
+File::File(File&& other) noexcept : path(std::move(other.path)), fd(std::exchange(other.fd, -1)) {}
+
+File::~File() {
+    if (fd >= 0) ::close(fd);
+}
+
+std::string File::ReadAll() const {
+    std::string contents;
+    std::array<char, 16384> block;
+    while (const ssize_t count = ::read(fd, block.data(), block.size())) {
+        if (count > 0) contents.append(block.data(), count);
+        if (count < 0 && errno != EINTR) Fail("read");
+    }
+    return contents;
+}
+
+void File::WriteAll(std::string_view bytes) const {
+    while (!bytes.empty()) {
+        const ssize_t count = ::write(fd, bytes.data(), bytes.size());
+        if (count > 0) bytes.remove_prefix(count);
+        if (count < 0 && errno != EINTR) Fail("write");
+    }
+}
+
+// EINVAL comes from file systems that have nothing to flush.
+void File::Sync() const {
+    if (::fsync(fd) != 0 && errno != EINVAL) Fail("flush");
+}
+
+std::uintmax_t File::Size() const {
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) Fail("examine");
+    return status.st_size;
+}
+
+void File::Lock() const {
+    while (::flock(fd, LOCK_EX) != 0) {
+        if (errno != EINTR) Fail("lock");
+    }
+}
+
+bool File::IsAtItsPath() const {
+    struct stat opened {
+    }, named{};
+    if (::fstat(fd, &opened) != 0) Fail("examine");
+    return ::lstat(path.c_str(), &named) == 0 && named.st_dev == opened.st_dev &&
+           named.st_ino == opened.st_ino;
+}
+
+void File::Fail(std::string_view action, int error) const {
+    throw std::system_error(error, std::generic_category(),
+                            fmt::format("cannot {} {}", action, path.string()));
+}
 
 std::string ReadFile(const fs::path& path) {
     return File(path, O_RDONLY).ReadAll();
@@ -86,24 +141,49 @@ void WriteFileAtomically(const fs::path& path, std::string_view contents) {
     File(folder, O_RDONLY | O_DIRECTORY).Sync();
 }
 
-void BoundedFile::Append(std::string_view line) const {
+std::optional<std::string> BoundedFile::Append(std::string_view line) const {
     if (line.size() > limitBytes) throw std::length_error("a line is too long for " + path.string());
-    std::error_code missing;  // Opening the file below tells what matters when there is none.
-    const std::uintmax_t size = fs::file_size(path, missing);
-    if (missing)
-        fs::create_directories(path.parent_path(), missing);
-    else if (size + line.size() > limitBytes)
-        fs::rename(path, fs::path(path) += ".old");
-    // With O_APPEND one write puts the line whole at the end, even while another copy of the game writes.
-    File(path, APPEND).WriteAll(line);
+    std::optional<std::string> setAside;
+    for (;;) {
+        const File file = Open(setAside);
+        file.Lock();
+        // Between the opening and the lock, another writer may have made this file the old generation.
+        if (!file.IsAtItsPath()) continue;
+        if (file.Size() + line.size() > limitBytes) {
+            // Writers waiting for this file's lock will find that it is no longer at the path.
+            fs::rename(path, fs::path(path) += ".old");
+            continue;
+        }
+        // O_APPEND puts the line at the end even should a writer that keeps no lock share the file.
+        file.WriteAll(line);
+        return setAside;
+    }
 }
 
-bool BoundedFile::Prepare() const {
-    std::error_code ignored;  // Opening the file tells all that matters.
-    fs::create_directories(path.parent_path(), ignored);
-    const int fd = ::open(path.c_str(), APPEND | O_CLOEXEC, 0644);
-    if (fd >= 0) ::close(fd);
-    return fd >= 0;
+std::optional<std::string> BoundedFile::Prepare() const {
+    std::optional<std::string> setAside;
+    Open(setAside);
+    return setAside;
+}
+
+File BoundedFile::Open(std::optional<std::string>& setAside) const {
+    try {
+        return File(path, APPEND, File::Opening::RegularOnly);
+    } catch (const NotARegularFile& error) {
+        try {
+            setAside =
+                fmt::format("{} was {}, not a regular file: it is kept as {}, and a new file took its place",
+                            path.string(), error.Kind(), SetAside(path).string());
+        } catch (const fs::filesystem_error& failure) {
+            // Another writer may have set it aside first.
+            if (failure.code() != std::errc::no_such_file_or_directory) throw;
+        }
+    } catch (const std::system_error& error) {
+        if (error.code() != std::errc::no_such_file_or_directory) throw;
+        std::error_code ignored;  // Opening the file below tells what matters.
+        fs::create_directories(path.parent_path(), ignored);
+    }
+    return File(path, APPEND, File::Opening::RegularOnly);
 }
 
 }  // namespace Base

@@ -1,9 +1,13 @@
-// Whole-file reads and writes, and files of lines that keep to a size. Failures are std::system_error, and
-// their text names the file.
+// Whole-file reads and writes, open files, and files of lines that keep to a size. Failures are
+// std::system_error, and their text names the file.
 #pragma once
 
+#include <cerrno>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -15,22 +19,89 @@ std::string ReadFile(const std::filesystem::path& path);
 // the old contents or the new.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view contents);
 
+// Something other than a regular file stands where one should: a link, a folder, a FIFO, a socket or a
+// device.
+class NotARegularFile : public std::runtime_error {
+public:
+    NotARegularFile(const std::filesystem::path& path, std::string_view kind);
+
+    // "a link", "a folder", "a FIFO", "a socket" or "a device".
+    const std::string& Kind() const { return kind; }
+
+private:
+    std::string kind;
+};
+
+// Moves whatever stands at `path` out of the way, as "<name>.damaged", or "<name>.damaged-2" and so on: an
+// earlier one keeps its name, since it may be the one worth rescuing. A link is moved, never followed.
+// Returns the new name.
+std::filesystem::path SetAside(const std::filesystem::path& path);
+
+// An open file, closed with this object.
+class File {
+public:
+    enum class Opening {
+        FollowingLinks,
+        // Only a regular file that stands at the path itself. Neither a link at the last step of the path
+        // is followed nor a FIFO or a device waited on: whatever else stands there is NotARegularFile at
+        // once.
+        RegularOnly,
+    };
+
+    // `flags` are those of open(2); with O_CREAT a missing file is made.
+    File(std::filesystem::path path, int flags, Opening opening = Opening::FollowingLinks);
+    File(File&& other) noexcept;
+    File& operator=(File&&) = delete;
+    ~File();
+
+    std::string ReadAll() const;
+    void WriteAll(std::string_view bytes) const;
+    // Makes what was written durable.
+    void Sync() const;
+    std::uintmax_t Size() const;
+    // Waits until no other open file holds the advisory lock on this file, in this process or any other, and
+    // then holds it until closed.
+    void Lock() const;
+    // Whether the path still names this file, rather than one that has been put in its place.
+    bool IsAtItsPath() const;
+
+private:
+    explicit File(std::filesystem::path path);
+    [[noreturn]] void Fail(std::string_view action, int error = errno) const;
+
+    std::filesystem::path path;
+    int fd = -1;
+};
+
 // A file of lines that never outgrows its limit: when the next line would take it over, it becomes
-// "<name>.old", in place of the last one, and a new file begins. One writer at a time.
+// "<name>.old", in place of the last one, and a new file begins.
+//
+// Any number of writers may share the file, threads and processes alike: each one checks the size, turns the
+// file into the old generation and appends its line while it holds the file's lock. So no line is lost or
+// split, and "<name>.old" always holds a whole generation, full to within a line of the limit.
+//
+// The file is only ever a regular file of its own. Anything else in its place, a link above all, which would
+// send the lines elsewhere, is set aside (see SetAside) and a new file begins; nothing is followed or waited
+// on.
 class BoundedFile {
 public:
     BoundedFile(std::filesystem::path path, std::size_t limitBytes)
         : path(std::move(path)), limitBytes(limitBytes) {}
 
-    // Writes `line`, which ends in a newline, in one piece, making the folder when needed. Throws
-    // std::length_error when the line alone is over the limit.
-    void Append(std::string_view line) const;
-    // Makes the folder and the file where they are missing, and tells whether lines can be written.
-    bool Prepare() const;
+    // Writes `line`, which ends in a newline, in one piece, making the folder when needed. Returns a line for
+    // the log when something had to be set aside first. Throws std::length_error when the line alone is over
+    // the limit.
+    [[nodiscard]] std::optional<std::string> Append(std::string_view line) const;
+    // Makes the folder and the file where they are missing, setting aside what is in the file's place, and
+    // returns what Append does. Throws when no line could be written.
+    [[nodiscard]] std::optional<std::string> Prepare() const;
 
     const std::filesystem::path& Path() const { return path; }
+    std::size_t LimitBytes() const { return limitBytes; }
 
 private:
+    File Open(std::optional<std::string>& setAside) const;
+
     std::filesystem::path path;
     std::size_t limitBytes;
 };

@@ -41,6 +41,13 @@ std::string LocalTimeNow() {
                        clock.seconds().count(), clock.subseconds().count());
 }
 
+// The line as the file keeps it: the local time, a level mark, and the text.
+std::string FileLine(LogLevel level, std::string_view text) {
+    // An information line has no mark on the terminal, but needs one among the others.
+    const std::string_view mark = level == LogLevel::Info ? "info: " : Mark(level);
+    return fmt::format("{} {}{}\n", LocalTimeNow(), mark, text);
+}
+
 struct LogState {
     std::mutex mutex;
     LogSink sink = PrintToTerminal;
@@ -62,9 +69,10 @@ LogSink SetLogSink(LogSink sink) {
 LogSink LogFileSink(BoundedFile file) {
     return [file = std::move(file), failed = false](LogLevel level, std::string_view line) mutable {
         try {
-            // An information line has no mark on the terminal, but needs one among the others.
-            const std::string_view mark = level == LogLevel::Info ? "info: " : Mark(level);
-            file.Append(fmt::format("{} {}{}\n", LocalTimeNow(), mark, line));
+            if (const auto setAside = file.Append(FileLine(level, line))) {
+                PrintToTerminal(LogLevel::Warning, *setAside);
+                (void)file.Append(FileLine(LogLevel::Warning, *setAside));
+            }
         } catch (const std::exception& error) {
             if (!std::exchange(failed, true))
                 PrintToTerminal(LogLevel::Error, fmt::format("the log is not kept: {}", error.what()));

@@ -1,10 +1,18 @@
+#include <fcntl.h>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
+#include <functional>
 #include <map>
+#include <optional>
 #include <span>
 #include <sstream>
 #include <thread>
+#include <tuple>
 
 #include "base/files.h"
 #include "base/log_utils.h"
@@ -14,6 +22,7 @@
 
 namespace {
 
+namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using TolkCommon::Utils::LogUtils;
@@ -52,11 +61,11 @@ TEST(Files, AtomicWriteReplacesAndLeavesNoDraftEvenWhenItFails) {
 
     EXPECT_THROW(Base::WriteFileAtomically(file.parent_path(), "a folder is in the way"), std::system_error);
     EXPECT_THROW(Base::ReadFile(folder.Path() / "missing"), std::system_error);
-    EXPECT_EQ(std::distance(std::filesystem::recursive_directory_iterator(folder.Path()), {}), 2);
+    EXPECT_EQ(std::distance(fs::recursive_directory_iterator(folder.Path()), {}), 2);
 }
 
 // A file of that name stands where the folder would have to be.
-std::filesystem::path Unwritable(const Testing::TempFolder& folder) {
+fs::path Unwritable(const Testing::TempFolder& folder) {
     Base::WriteFileAtomically(folder.Path() / "in the way", "");
     return folder.Path() / "in the way" / "a.log";
 }
@@ -64,25 +73,152 @@ std::filesystem::path Unwritable(const Testing::TempFolder& folder) {
 TEST(BoundedFile, KeepsToItsLimitWithOneOldGeneration) {
     const Testing::TempFolder folder;
     const Base::BoundedFile file(folder.Path() / "logs" / "a.log", 12);
-    for (const char* line : {"one\n", "two\n", "three\n", "four\n", "at limit 12\n"}) file.Append(line);
-    EXPECT_THROW(file.Append("over limit 13\n"), std::length_error);
+    for (const char* line : {"one\n", "two\n", "three\n", "four\n", "at limit 12\n"})
+        EXPECT_EQ(file.Append(line), std::nullopt);
+    EXPECT_THROW((void)file.Append("over limit 13\n"), std::length_error);
 
     EXPECT_EQ(Base::ReadFile(file.Path()), "at limit 12\n");
     EXPECT_EQ(Base::ReadFile(folder.Path() / "logs" / "a.log.old"), "three\nfour\n");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path() / "logs"), {}), 2);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path() / "logs"), {}), 2);
 }
 
 TEST(BoundedFile, AFolderThatCannotBeMadeIsAnErrorThatNamesTheFile) {
     const Testing::TempFolder folder;
     const Base::BoundedFile file(Unwritable(folder), 100);
-    EXPECT_FALSE(file.Prepare());
-    EXPECT_THAT([&] { file.Append("lost\n"); },
-                testing::ThrowsMessage<std::system_error>(HasSubstr("a.log")));
+    const auto namesTheFile = testing::ThrowsMessage<std::system_error>(HasSubstr("a.log"));
+    EXPECT_THAT([&] { (void)file.Prepare(); }, namesTheFile);
+    EXPECT_THAT([&] { (void)file.Append("lost\n"); }, namesTheFile);
 
     const Base::BoundedFile fine(folder.Path() / "new" / "a.log", 100);
-    EXPECT_TRUE(fine.Prepare());
+    EXPECT_EQ(fine.Prepare(), std::nullopt);
     EXPECT_EQ(Base::ReadFile(fine.Path()), "");
 }
+
+// Whatever stands in the file's place is moved out of the way, and neither followed nor waited on.
+TEST(BoundedFile, SetsAsideWhatIsNotARegularFileOfItsOwnAndBeginsANewOne) {
+    const Testing::TempFolder folder;
+    const fs::path target = folder.Path() / "theirs";
+    Base::WriteFileAtomically(target, "theirs\n");
+    std::optional<Base::File> reader;  // At the other end of a FIFO.
+    const auto fifo = [](const fs::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); };
+    const std::vector<std::tuple<std::string, fs::file_type, std::function<void(const fs::path&)>>> cases{
+        {"a link", fs::file_type::symlink, [&](const fs::path& path) { fs::create_symlink(target, path); }},
+        {"a link", fs::file_type::symlink,
+         [&](const fs::path& path) { fs::create_symlink(folder.Path() / "nowhere", path); }},
+        {"a FIFO", fs::file_type::fifo, fifo},
+        {"a FIFO", fs::file_type::fifo,
+         [&](const fs::path& path) {
+             fifo(path);
+             reader.emplace(path, O_RDONLY | O_NONBLOCK);
+         }},
+        {"a folder", fs::file_type::directory, [](const fs::path& path) { fs::create_directory(path); }},
+    };
+    // The second round finds the first one's damaged files in the way.
+    for (const auto& [round, aside] : {std::pair("Prepare", ".damaged"), {"Append", ".damaged-2"}}) {
+        for (std::size_t index = 0; index < cases.size(); ++index) {
+            const auto& [kind, type, make] = cases[index];
+            const fs::path path = folder.Path() / fmt::format("{}.log", index);
+            make(path);
+            const Base::BoundedFile file(path, 100);
+            const std::string said = fmt::format(
+                "{} was {}, not a regular file: it is kept as {}{}, and a new file took its place",
+                path.string(), kind, path.string(), aside);
+            EXPECT_EQ(std::string_view(round) == "Prepare" ? file.Prepare() : file.Append("mine\n"), said);
+            EXPECT_EQ(file.Append("mine\n"), std::nullopt);
+
+            EXPECT_EQ(fs::symlink_status(path).type(), fs::file_type::regular) << said;
+            EXPECT_EQ(Base::ReadFile(path), std::string_view(round) == "Prepare" ? "mine\n" : "mine\nmine\n");
+            EXPECT_EQ(fs::symlink_status(path.string() + aside).type(), type) << said;
+            fs::remove(path);
+        }
+    }
+    EXPECT_EQ(Base::ReadFile(target), "theirs\n");
+    EXPECT_FALSE(fs::exists(folder.Path() / "nowhere"));
+}
+
+// Writes numbered lines of one length, and ends with the number of those that it could not write.
+[[noreturn]] void KeepAppending(const Base::BoundedFile& file, int writer, int count) {
+    int failures = 0;
+    for (int line = 0; line < count; ++line) {
+        try {
+            (void)file.Append(fmt::format("writer {} line {:05}\n", writer, line));
+        } catch (const std::exception&) {
+            ++failures;
+        }
+    }
+    ::_exit(std::min(failures, 255));
+}
+
+std::vector<std::string> Lines(std::string_view text) {
+    std::vector<std::string> lines;
+    std::istringstream stream{std::string(text)};
+    for (std::string line; std::getline(stream, line);) lines.push_back(line);
+    return lines;
+}
+
+TEST(BoundedFile, TwoProcessesLoseNoLineAndAlwaysLeaveAWholeOldGeneration) {
+    constexpr int LINES = 20'000;
+    constexpr std::size_t LIMIT = 4096;
+    constexpr std::size_t LINE = std::string_view("writer 0 line 00000\n").size();
+    const Testing::TempFolder folder;
+    const Base::BoundedFile file(folder.Path() / "a.log", LIMIT);
+    const fs::path old = folder.Path() / "a.log.old";
+
+    // The writers wait at the gate, and start together when it closes.
+    std::array<int, 2> gate{};
+    ASSERT_EQ(::pipe(gate.data()), 0);
+    std::array<pid_t, 2> writers{};
+    for (int writer = 0; writer < 2; ++writer) {
+        writers[writer] = ::fork();
+        ASSERT_GE(writers[writer], 0);
+        if (writers[writer] == 0) {
+            char byte = 0;
+            ::close(gate[1]);
+            (void)::read(gate[0], &byte, 1);
+            KeepAppending(file, writer, LINES);
+        }
+    }
+    ::close(gate[0]);
+    ::close(gate[1]);
+
+    // Each old generation is looked at while the writers go on, so that a fragment shows wherever it falls.
+    std::size_t smallestOld = LIMIT;
+    for (int running = 2; running > 0;) {
+        for (pid_t& writer : writers) {
+            int status = 0;
+            if (writer == 0 || ::waitpid(writer, &status, WNOHANG) == 0) continue;
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+                << "lines not written: " << WEXITSTATUS(status);
+            writer = 0;
+            --running;
+        }
+        if (fs::exists(old)) smallestOld = std::min(smallestOld, Base::ReadFile(old).size());
+    }
+    EXPECT_GT(smallestOld, LIMIT - LINE);
+
+    const std::string generations = Base::ReadFile(old) + Base::ReadFile(file.Path());
+    // With lines of one length every generation holds as many as fit, so the number written decides how many
+    // the newest one holds, and a line lost anywhere shows.
+    constexpr std::size_t FIT = LIMIT / LINE;
+    EXPECT_EQ(Base::ReadFile(old).size(), FIT * LINE);
+    EXPECT_EQ(Base::ReadFile(file.Path()).size(), ((2 * LINES - 1) % FIT + 1) * LINE);
+    // The lines of each writer that are kept run on without a gap, from the old generation into the new one
+    // and up to its last. The writer that ended first may have none left.
+    std::array<std::vector<int>, 2> numbers;
+    for (const std::string& line : Lines(generations)) {
+        ASSERT_THAT(line, testing::MatchesRegex("writer [01] line [0-9]{5}"));
+        numbers.at(line[7] - '0').push_back(std::stoi(line.substr(14)));
+    }
+    EXPECT_FALSE(numbers[0].empty() && numbers[1].empty());
+    for (const std::vector<int>& kept : numbers) {
+        if (kept.empty()) continue;
+        EXPECT_EQ(kept.back(), LINES - 1);
+        for (std::size_t index = 0; index < kept.size(); ++index)
+            ASSERT_EQ(kept[index], kept[0] + int(index));
+    }
+}
+
+const std::string TIME = "[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}\\.[0-9]{3} ";
 
 TEST(LogFile, HoldsEveryLineWholeWithItsTimeAndLevelWhateverTheThread) {
     const Testing::TempFolder folder;
@@ -102,16 +238,31 @@ TEST(LogFile, HoldsEveryLineWholeWithItsTimeAndLevelWhateverTheThread) {
     const std::string terminal = testing::internal::GetCapturedStderr();
     Base::SetLogSink(previous);
 
-    std::vector<std::string> lines;
-    std::istringstream text(Base::ReadFile(file.Path()));
-    for (std::string line; std::getline(text, line);) lines.push_back(line);
-    const std::string time = "[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}\\.[0-9]{3} ";
+    const std::vector<std::string> lines = Lines(Base::ReadFile(file.Path()));
     ASSERT_EQ(lines.size(), 402U);
     EXPECT_THAT(std::span(lines).first(400),
-                testing::Each(testing::MatchesRegex(time + "warning: writer [0-3] line [0-9]{1,2}")));
-    EXPECT_THAT(std::span(lines).last(2), ElementsAre(testing::MatchesRegex(time + "info: Tag: text"),
-                                                      testing::MatchesRegex(time + "error: broken")));
+                testing::Each(testing::MatchesRegex(TIME + "warning: writer [0-3] line [0-9]{1,2}")));
+    EXPECT_THAT(std::span(lines).last(2), ElementsAre(testing::MatchesRegex(TIME + "info: Tag: text"),
+                                                      testing::MatchesRegex(TIME + "error: broken")));
     EXPECT_THAT(terminal, HasSubstr("error: broken\n"));
+}
+
+TEST(LogFile, ALinkInPlaceOfTheFileIsSetAsideAndSaidInTheNewFile) {
+    const Testing::TempFolder folder;
+    const fs::path theirs = folder.Path() / "theirs";
+    Base::WriteFileAtomically(theirs, "theirs\n");
+    const Base::BoundedFile file(folder.Path() / "a.log", 1000);
+    fs::create_symlink(theirs, file.Path());
+    Base::LogFileSink(file)(Base::LogLevel::Info, "mine");
+
+    EXPECT_EQ(Base::ReadFile(theirs), "theirs\n");
+    EXPECT_TRUE(fs::is_symlink(file.Path().string() + ".damaged"));
+    EXPECT_THAT(
+        Lines(Base::ReadFile(file.Path())),
+        ElementsAre(testing::EndsWith(" info: mine"),
+                    testing::EndsWith(" warning: " + file.Path().string() +
+                                      " was a link, not a regular file: it is kept as " +
+                                      file.Path().string() + ".damaged, and a new file took its place")));
 }
 
 TEST(LogFile, AFileThatCannotBeWrittenIsSaidOnceAndTheLogGoesOn) {
@@ -121,7 +272,7 @@ TEST(LogFile, AFileThatCannotBeWrittenIsSaidOnceAndTheLogGoesOn) {
     testing::internal::CaptureStderr();
     sink(Base::LogLevel::Warning, "lost");
     sink(Base::LogLevel::Error, "printed");
-    std::filesystem::remove(file.Path().parent_path());
+    fs::remove(file.Path().parent_path());
     sink(Base::LogLevel::Warning, "kept");
     const std::string terminal = testing::internal::GetCapturedStderr();
 

@@ -1,6 +1,7 @@
 #include "services/local/local_providers.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 
@@ -133,9 +134,27 @@ TEST_F(OnDevice, AnExceptionThatReachesThePlatformIsReportedOnce) {
     EXPECT_EQ(std::ranges::count(Read("crashes.jsonl"), '\n'), 1);
 }
 
+TEST_F(OnDevice, ALinkOrAFifoInPlaceOfAJournalIsSetAsideWithAWarning) {
+    const auto theirs = dataFolder.Path() / "theirs";
+    Base::WriteFileAtomically(theirs, "theirs\n");
+    std::filesystem::create_symlink(theirs, dataFolder.Path() / "analytics.jsonl");
+    ASSERT_EQ(::mkfifo((dataFolder.Path() / "crashes.jsonl").c_str(), 0644), 0);
+    BaseEventAnalytics::LogEvent("kept");
+    TolkCrashlytics::CrashlyticsManager::Initialize();
+
+    EXPECT_EQ(Base::ReadFile(theirs), "theirs\n");
+    EXPECT_THAT(Read("analytics.jsonl"), HasSubstr(R"("event":"kept")"));
+    EXPECT_TRUE(std::filesystem::is_symlink(dataFolder.Path() / "analytics.jsonl.damaged"));
+    EXPECT_TRUE(std::filesystem::is_fifo(dataFolder.Path() / "crashes.jsonl.damaged"));
+    EXPECT_THAT(log.Warnings(), ElementsAre(HasSubstr("analytics.jsonl was a link, not a regular file"),
+                                            HasSubstr("crashes.jsonl was a FIFO, not a regular file")));
+    EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
 TEST_F(OnDevice, FilesThatCannotBeWrittenAreOnlyErrorsInTheLog) {
-    std::filesystem::create_directory(dataFolder.Path() / "analytics.jsonl");
-    std::filesystem::create_directory(dataFolder.Path() / "crashes.jsonl");
+    Base::WriteFileAtomically(dataFolder.Path() / "a-file", "");
+    options.application.dataFolder = dataFolder.Path() / "a-file" / "data";
+    Launch();
     BaseEventAnalytics::LogEvent("lost");
     TolkCrashlytics::CrashlyticsManager::Initialize();
     EXPECT_THAT(log.Errors(), ElementsAre("LogEvent error!", HasSubstr("analytics.jsonl"),

@@ -44,15 +44,13 @@ void KeyValueFile::Read() {
 }
 
 void KeyValueFile::SetAside(std::string_view reason) const {
-    // An earlier damaged file keeps its name: it may be the one worth rescuing.
-    std::error_code error;
-    std::string aside = path.string() + ".damaged";
-    for (int copy = 2; std::filesystem::exists(aside, error); ++copy) {
-        aside = fmt::format("{}.damaged-{}", path.string(), copy);
+    std::string outcome;
+    try {
+        outcome = "It is kept as " + Base::SetAside(path).string();
+    } catch (const std::filesystem::filesystem_error& error) {
+        outcome = "It could not be set aside: " + error.code().message();
     }
-    std::filesystem::rename(path, aside, error);
-    Base::LogWarning("{} cannot be used ({}); starting from defaults. {}", path.string(), reason,
-                     error ? "It could not be set aside: " + error.message() : "It is kept as " + aside);
+    Base::LogWarning("{} cannot be used ({}); starting from defaults. {}", path.string(), reason, outcome);
 }
 
 void KeyValueFile::Set(std::string_view key, Value value) {

@@ -2,16 +2,33 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/log.h"
 #include "services/wall_time.h"
 
 namespace Services::Local {
+namespace {
 
 using Json = nlohmann::ordered_json;
+
+void Report(const std::optional<std::string>& setAside) {
+    if (setAside) Base::LogWarning("{}", *setAside);
+}
+
+}  // namespace
 
 void Journal::Append(const Json& fields) const {
     Json entry{{"time", FormatWallTime(WallTimeNow())}};
     entry.update(fields);
-    file.Append(entry.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n');
+    Report(file.Append(entry.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n'));
+}
+
+bool Journal::Prepare() const {
+    try {
+        Report(file.Prepare());
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 }  // namespace Services::Local

@@ -1,5 +1,6 @@
 // A file of JSON lines that never outgrows its limit: when it is full it becomes "<name>.old", in place of
-// the last one, and a new file begins.
+// the last one, and a new file begins. What has to be set aside to keep it a regular file is a warning in the
+// log.
 #pragma once
 
 #include <cstddef>
@@ -18,7 +19,7 @@ public:
     // limit.
     void Append(const nlohmann::ordered_json& fields) const;
     // Makes the folder and the file where they are missing, and tells whether lines can be written.
-    bool Prepare() const { return file.Prepare(); }
+    bool Prepare() const;
 
 private:
     Base::BoundedFile file;
