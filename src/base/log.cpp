@@ -1,5 +1,6 @@
 #include "base/log.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -41,11 +42,18 @@ std::string LocalTimeNow() {
                        clock.seconds().count(), clock.subseconds().count());
 }
 
-// The line as the file keeps it: the local time, a level mark, and the text.
-std::string FileLine(LogLevel level, std::string_view text) {
+// The line as the file keeps it: the local time, a level mark, and the text, cut to fit the limit.
+std::string FileLine(LogLevel level, std::string_view text, std::size_t limitBytes) {
+    constexpr std::string_view CUT = " [cut]";
     // An information line has no mark on the terminal, but needs one among the others.
-    const std::string_view mark = level == LogLevel::Info ? "info: " : Mark(level);
-    return fmt::format("{} {}{}\n", LocalTimeNow(), mark, text);
+    std::string line = fmt::format("{} {}", LocalTimeNow(), level == LogLevel::Info ? "info: " : Mark(level));
+    const std::size_t room = limitBytes - std::min(limitBytes, line.size() + 1);
+    if (text.size() <= room) return line.append(text) += '\n';
+
+    // The cut falls between two characters.
+    std::size_t kept = room - std::min(room, CUT.size());
+    while (kept > 0 && (static_cast<unsigned char>(text[kept]) & 0xC0) == 0x80) --kept;
+    return line.append(text.substr(0, kept)).append(CUT) += '\n';
 }
 
 struct LogState {
@@ -67,14 +75,16 @@ LogSink SetLogSink(LogSink sink) {
 }
 
 LogSink LogFileSink(BoundedFile file) {
-    return [file = std::move(file), failed = false](LogLevel level, std::string_view line) mutable {
+    return [file = std::move(file), failing = false](LogLevel level, std::string_view line) mutable {
         try {
-            if (const auto setAside = file.Append(FileLine(level, line))) {
+            if (const auto setAside = file.Append(FileLine(level, line, file.LimitBytes()))) {
                 PrintToTerminal(LogLevel::Warning, *setAside);
-                (void)file.Append(FileLine(LogLevel::Warning, *setAside));
+                (void)file.Append(FileLine(LogLevel::Warning, *setAside, file.LimitBytes()));
             }
+            failing = false;
         } catch (const std::exception& error) {
-            if (!std::exchange(failed, true))
+            // One report for each spell of failure, however long it lasts.
+            if (!std::exchange(failing, true))
                 PrintToTerminal(LogLevel::Error, fmt::format("the log is not kept: {}", error.what()));
         }
         PrintToTerminal(level, line);

@@ -20,8 +20,9 @@ using LogSink = std::function<void(LogLevel, std::string_view)>;
 // error, and everything when the environment variable SANQO_VERBOSE is set.
 LogSink SetLogSink(LogSink sink);
 // A sink that keeps every line in `file`, after the local time and a level mark, and prints as the first
-// sink does. What had to be set aside to keep the file a regular one is a warning line in it. Should the file
-// refuse a line, the log goes on without it and says so once, on standard error.
+// sink does. A line too long for the file is cut to fit, and marked " [cut]". What had to be set aside to
+// keep the file a regular one is a warning line in it. Should the file refuse a line, the log goes on without
+// it and says so on standard error: once, until the file has taken a line again.
 LogSink LogFileSink(BoundedFile file);
 void SetLogEnabled(bool enabled);
 void WriteLog(LogLevel level, std::string_view line);

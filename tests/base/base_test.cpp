@@ -247,6 +247,25 @@ TEST(LogFile, HoldsEveryLineWholeWithItsTimeAndLevelWhateverTheThread) {
     EXPECT_THAT(terminal, HasSubstr("error: broken\n"));
 }
 
+TEST(LogFile, ALineTooLongForTheFileIsCutBetweenTwoCharactersAndMarked) {
+    const Testing::TempFolder folder;
+    const Base::BoundedFile file(folder.Path() / "a.log", 256);
+    Base::LogSink sink = Base::LogFileSink(file);
+    std::string longLine;
+    for (int word = 0; word < 100; ++word) longLine += "Đỏ ";  // Six bytes.
+    testing::internal::CaptureStderr();
+    sink(Base::LogLevel::Info, longLine);
+    sink(Base::LogLevel::Info, "next");
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::Not(HasSubstr("not kept")));
+
+    // 256 bytes leave room for 36 words and the Đ of the next, ahead of the mark and the newline.
+    const std::vector<std::string> cut = Lines(Base::ReadFile(file.Path().string() + ".old"));
+    ASSERT_EQ(cut.size(), 1U);
+    EXPECT_THAT(cut[0], testing::MatchesRegex(TIME + "info: (Đỏ ){36}Đ \\[cut\\]"));
+    EXPECT_EQ(cut[0].size() + 1, 255U);
+    EXPECT_THAT(Lines(Base::ReadFile(file.Path())), ElementsAre(testing::EndsWith(" info: next")));
+}
+
 TEST(LogFile, ALinkInPlaceOfTheFileIsSetAsideAndSaidInTheNewFile) {
     const Testing::TempFolder folder;
     const fs::path theirs = folder.Path() / "theirs";
@@ -265,7 +284,7 @@ TEST(LogFile, ALinkInPlaceOfTheFileIsSetAsideAndSaidInTheNewFile) {
                                       file.Path().string() + ".damaged, and a new file took its place")));
 }
 
-TEST(LogFile, AFileThatCannotBeWrittenIsSaidOnceAndTheLogGoesOn) {
+TEST(LogFile, AFailureIsSaidOnceUntilTheFileHasTakenALineAgain) {
     const Testing::TempFolder folder;
     const Base::BoundedFile file(Unwritable(folder), 1000);
     Base::LogSink sink = Base::LogFileSink(file);
@@ -274,13 +293,17 @@ TEST(LogFile, AFileThatCannotBeWrittenIsSaidOnceAndTheLogGoesOn) {
     sink(Base::LogLevel::Error, "printed");
     fs::remove(file.Path().parent_path());
     sink(Base::LogLevel::Warning, "kept");
+    const std::string kept = Base::ReadFile(file.Path());
+    fs::remove_all(file.Path().parent_path());
+    Unwritable(folder);
+    sink(Base::LogLevel::Warning, "lost again");
+    sink(Base::LogLevel::Warning, "lost too");
     const std::string terminal = testing::internal::GetCapturedStderr();
 
     const std::string said =
         "error: the log is not kept: cannot open " + file.Path().string() + ": Not a directory\n";
-    EXPECT_THAT(terminal, HasSubstr(said + "error: printed\n"));
-    EXPECT_EQ(terminal.find("not kept"), terminal.rfind("not kept"));
-    EXPECT_THAT(Base::ReadFile(file.Path()), testing::EndsWith(" warning: kept\n"));
+    EXPECT_EQ(terminal, said + "error: printed\n" + said);
+    EXPECT_THAT(kept, testing::EndsWith(" warning: kept\n"));
 }
 
 }  // namespace
