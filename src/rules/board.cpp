@@ -38,8 +38,18 @@ void Board::initGameDefault() {
             placePiece(MakePiece(square.kind, color), square.columnLetter, square.Row(color));
 }
 
+Board Board::OfPosition(std::string_view positionFen) {
+    Board board;
+    board.placePosition(positionFen);
+    return board;
+}
+
 void Board::initGameWithFen(std::string_view positionFen) {
     LogUtils::Log(LOG_TAG, fmt::format("initGameWithFen: {}", positionFen));
+    placePosition(positionFen);
+}
+
+void Board::placePosition(std::string_view positionFen) {
     // Both counters stop just off the board, so that no text is long enough to overflow them.
     int row = BOARD_ROW_COUNT - 1;
     int column = 0;

@@ -15,11 +15,15 @@ public:
     // Red's. Any other character takes a column and leaves it empty, and so do short or missing rows. A piece
     // that falls off the board is std::out_of_range.
     static std::unique_ptr<Board> NewGameBoard(std::string_view customFen = {});
+    // The position of a FEN board field, read as NewGameBoard reads it, for a board that no game plays:
+    // unlike a game's board, it writes no log line.
+    static Board OfPosition(std::string_view positionFen);
 
 private:
     void initGame(std::string_view customFen);
     void initGameDefault();
     void initGameWithFen(std::string_view positionFen);
+    void placePosition(std::string_view positionFen);
     void SetPiece(PieceEnum pieceEnum, int colIdx, int rowIdx);
 };
 

@@ -12,6 +12,7 @@
 #include "platform/storage/assets.h"
 #include "platform/text/font.h"
 #include "platform/text/utf8.h"
+#include "support/log_capture.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -50,6 +51,13 @@ TEST(MenuData, ABrokenPuzzleIsNamed) {
     ExpectRefused({{"puzzleNames", json::array({"a"})}, {"puzzleFens", json::array({good, good})}},
                   "puzzleFens[1] has no entry in puzzleNames", ChessPuzzleData::Load);
     ExpectRefused(json::array(), "puzzleNames", ChessPuzzleData::Load);
+}
+
+TEST(MenuData, TheShippedPuzzlesAreCheckedWithoutALogLineForEach) {
+    const Testing::LogCapture log;
+    EXPECT_THAT(ChessPuzzleData::Load(ASSETS / "data/puzzles.json").puzzleFens,
+                testing::SizeIs(testing::Gt(100)));
+    EXPECT_THAT(log.Infos(), testing::IsEmpty());
 }
 
 TEST(MenuData, ABrokenLevelIsNamed) {

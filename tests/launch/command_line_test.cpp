@@ -118,11 +118,11 @@ TEST_F(CommandLineTest, AFirstLaunchRunsWithoutSoundUntilSigtermQuietlyAndKeepsI
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.output + outcome.errors, "");
     EXPECT_TRUE(exists(folder->Path() / "data/sanqo/preferences.json"));
-    EXPECT_THAT(
-        Base::ReadFile(folder->Path() / "data/sanqo/sanqo.log"),
-        testing::AllOf(
-            HasSubstr(" info: AppCommonBehavior: FirstTimeAppLaunch\n"),
-            HasSubstr(" warning: TolkAdmob.AdsManager: destroyBannerAd skipped, no ad to destroy.\n")));
+    EXPECT_THAT(Base::ReadFile(folder->Path() / "data/sanqo/sanqo.log"),
+                testing::AllOf(
+                    HasSubstr(" info: AppCommonBehavior: FirstTimeAppLaunch\n"),
+                    HasSubstr(" warning: TolkAdmob.AdsManager: destroyBannerAd skipped, no ad to destroy.\n"),
+                    testing::Not(HasSubstr("initGameWithFen"))));
 }
 
 }  // namespace

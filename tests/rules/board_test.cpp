@@ -50,7 +50,13 @@ TEST(Board, ReadsABoardFieldLeniently) {
         {"xk/3//0R12p", "1k7/9/9/R3p4/9/9/9/9/9/9"},
         {"k99x/9/9/9/9/9/9/9/9/8K w - - 0 1/9/9", "k8/9/9/9/9/9/9/9/9/8K"},
     };
-    for (const auto& [field, written] : cases) EXPECT_EQ(Board::NewGameBoard(field)->PositionFEN(), written);
+    for (const auto& [field, written] : cases) {
+        const Testing::LogCapture log;
+        EXPECT_EQ(Board::OfPosition(field).PositionFEN(), written);
+        EXPECT_THAT(log.Infos(), testing::IsEmpty()) << "only a game's board is logged";
+        EXPECT_EQ(Board::NewGameBoard(field)->PositionFEN(), written);
+        EXPECT_THAT(log.Infos(), ElementsAre("Board: initGameWithFen: " + std::string(field)));
+    }
 }
 
 TEST(Board, RefusesAFieldThatPutsAPieceOffTheBoard) {

@@ -17,15 +17,15 @@ using namespace Sanqo::Core;
 
 void CheckPosition(const std::string& fen) {
     const std::string field = FENUtils::PositionFEN(fen);
-    const auto board = Board::NewGameBoard(field);
+    const Board board = Board::OfPosition(field);
     // The reader is lenient, so the test of a well-formed field is that it is written back the same.
-    Require(board->PositionFEN() == field, "is not a position of ten rows and nine columns");
+    Require(board.PositionFEN() == field, "is not a position of ten rows and nine columns");
     Require(std::ranges::count(field, 'K') == 1 && std::ranges::count(field, 'k') == 1,
             "needs one general on each side");
-    Require(board->CountPiece() <= GameConstants::MAX_PIECE_COUNT, "has too many pieces");
+    Require(board.CountPiece() <= GameConstants::MAX_PIECE_COUNT, "has too many pieces");
     Require((fen + ' ').starts_with(field + " w "), "does not have Red to move");
-    Require(!board->IsKingChecked(PieceColor::Black), "has Black in check with Red to move");
-    Require(board->HasAnyLegalMove(PieceColor::Red), "leaves Red no move");
+    Require(!board.IsKingChecked(PieceColor::Black), "has Black in check with Red to move");
+    Require(board.HasAnyLegalMove(PieceColor::Red), "leaves Red no move");
 }
 
 }  // namespace
