@@ -48,8 +48,9 @@ void Play(const App::Options& options, Platform::Application application) {
     host.Run();
 }
 
+// Through the log, which prints it and, once the game has begun to play, keeps it in the data folder.
 int Report(const std::exception& error, int status) {
-    fmt::print(stderr, "sanqo: {}\n", error.what());
+    Base::LogError("{}", error.what());
     return status;
 }
 

@@ -106,6 +106,10 @@ TEST_F(CommandLineTest, EachFailureGetsOneClearLine) {
         EXPECT_THAT(outcome.status, testing::AnyOf(1, 2)) << command;
         EXPECT_THAT(outcome.errors, HasSubstr(clue)) << command;
         EXPECT_EQ(std::ranges::count(outcome.errors, '\n'), 1) << outcome.errors;
+        const std::filesystem::path log = folder->Path() / "data/sanqo/sanqo.log";
+        if (exists(log)) {
+            EXPECT_THAT(Base::ReadFile(log), testing::EndsWith(" " + outcome.errors)) << command;
+        }
     }
 }
 
@@ -123,6 +127,19 @@ TEST_F(CommandLineTest, AFirstLaunchRunsWithoutSoundUntilSigtermQuietlyAndKeepsI
                     HasSubstr(" info: AppCommonBehavior: FirstTimeAppLaunch\n"),
                     HasSubstr(" warning: TolkAdmob.AdsManager: destroyBannerAd skipped, no ad to destroy.\n"),
                     testing::Not(HasSubstr("initGameWithFen"))));
+}
+
+TEST_F(CommandLineTest, AFailedStartKeepsItsReasonInTheLogThoughAFifoStoodInItsPlace) {
+    const Outcome outcome = Run(
+        "mkdir -p data/sanqo && mkfifo data/sanqo/sanqo.log && timeout -k 5 60 \"$game\" --scene Nowhere");
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_THAT(outcome.errors, testing::MatchesRegex("error: [^\n]*\"Nowhere\"[^\n]*\n"));
+
+    const std::filesystem::path data = folder->Path() / "data/sanqo";
+    EXPECT_TRUE(is_fifo(data / "sanqo.log.damaged"));
+    EXPECT_THAT(Base::ReadFile(data / "sanqo.log"),
+                testing::AllOf(HasSubstr(" warning: " + (data / "sanqo.log").string() + " was a FIFO"),
+                               HasSubstr(" " + outcome.errors)));
 }
 
 }  // namespace
