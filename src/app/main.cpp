@@ -15,6 +15,8 @@
 #include "engine/bridge.h"
 #include "platform/host/host.h"
 #include "platform/host/system.h"
+#include "platform/host/window.h"
+#include "platform/storage/folder_lock.h"
 
 namespace {
 
@@ -34,7 +36,13 @@ Chinese chess on a three-dimensional board.
 )";
 
 void Play(const App::Options& options, Platform::Application application) {
+    // First of all, so that a second copy leaves the folder as it found it, its log included.
+    const Platform::FolderLock lock(application.dataFolder / "sanqo.lock");
     Base::SetLogSink(Base::LogFileSink({application.dataFolder / "sanqo.log", LOG_LIMIT_BYTES}));
+    if (!lock.IsHeld())
+        Base::LogWarning("The data folder is not locked against a second copy: {}", lock.Problem());
+    if (const int drafts = lock.RemoveDrafts())
+        Base::LogInfo("Removed {} unfinished saves of an earlier run", drafts);
     Platform::Runtime runtime({.application = std::move(application),
                                .locale = Platform::SystemLocale(),
                                .seed = options.seed ? *options.seed : Base::Random::FreshSeed()});
@@ -54,23 +62,31 @@ int Report(const std::exception& error, int status) {
     return status;
 }
 
+// Started from a menu, the player sees no terminal.
+int ReportInABox(const std::exception& error, int status) {
+    Report(error, status);
+    Platform::ShowErrorBox("Sanqo", error.what());
+    return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     Platform::CatchEndSignals();
     try {
         const App::Options options = App::ParseOptions(std::vector<std::string_view>(argv + 1, argv + argc));
-        Platform::Application application = App::ThisApplication(Platform::UserDataFolder("sanqo"));
         if (options.help) {
             fmt::print("{}", USAGE);
         } else if (options.version) {
-            fmt::print("Sanqo {}\n", application.version);
+            fmt::print("Sanqo {}\n", App::ThisApplication({}).version);
         } else {
-            Play(options, std::move(application));
+            Play(options, App::ThisApplication(Platform::UserDataFolder("sanqo")));
         }
         return EXIT_SUCCESS;
     } catch (const std::invalid_argument& error) {
         return Report(error, EXIT_USAGE);
+    } catch (const Platform::FolderInUse& error) {
+        return ReportInABox(error, EXIT_FAILURE);
     } catch (const std::exception& error) {
         return Report(error, EXIT_FAILURE);
     }

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <system_error>
@@ -17,6 +18,20 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int APPEND = O_WRONLY | O_CREAT | O_APPEND;
+constexpr std::string_view DRAFT_END = ".tmp";
+
+// "NAME.PID.tmp": the process number keeps two running copies of the game out of each other's draft.
+fs::path DraftOf(const fs::path& path) {
+    return fmt::format("{}.{}{}", path.string(), ::getpid(), DRAFT_END);
+}
+
+bool IsDraft(std::string_view name) {
+    if (!name.ends_with(DRAFT_END)) return false;
+    name.remove_suffix(DRAFT_END.size());
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot == 0 || dot + 1 == name.size()) return false;
+    return std::ranges::all_of(name.substr(dot + 1), [](char c) { return c >= '0' && c <= '9'; });
+}
 
 std::string_view KindOf(mode_t mode) {
     if (S_ISLNK(mode)) return "a link";
@@ -70,12 +85,18 @@ File::~File() {
     if (fd >= 0) ::close(fd);
 }
 
-std::string File::ReadAll() const {
+std::string File::ReadAll(std::size_t limitBytes) const {
+    // Some files, such as those of /proc, tell no size: the count below holds them to the limit too.
+    const auto tooLarge = [&] { Fail(fmt::format("read more than {} bytes of", limitBytes), EFBIG); };
+    if (Size() > limitBytes) tooLarge();
+
     std::string contents;
     std::array<char, 16384> block;
     while (const ssize_t count = ::read(fd, block.data(), block.size())) {
-        if (count > 0) contents.append(block.data(), count);
         if (count < 0 && errno != EINTR) Fail("read");
+        if (count <= 0) continue;
+        if (std::cmp_greater(count, limitBytes - contents.size())) tooLarge();
+        contents.append(block.data(), count);
     }
     return contents;
 }
@@ -105,6 +126,14 @@ void File::Lock() const {
     }
 }
 
+bool File::TryLock() const {
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK) return false;
+        if (errno != EINTR) Fail("lock");
+    }
+    return true;
+}
+
 bool File::IsAtItsPath() const {
     struct stat opened {
     }, named{};
@@ -126,10 +155,9 @@ void WriteFileAtomically(const fs::path& path, std::string_view contents) {
     const fs::path folder = fs::absolute(path).parent_path();
     fs::create_directories(folder);
 
-    // The process number keeps two running copies of the game out of each other's draft.
-    const fs::path draft = fmt::format("{}.{}.tmp", path.string(), ::getpid());
+    const fs::path draft = DraftOf(path);
     try {
-        const File file(draft, O_WRONLY | O_CREAT | O_TRUNC);
+        const File file(draft, O_WRONLY | O_CREAT | O_TRUNC, File::Opening::RegularOnly);
         file.WriteAll(contents);
         file.Sync();
         fs::rename(draft, path);
@@ -139,6 +167,17 @@ void WriteFileAtomically(const fs::path& path, std::string_view contents) {
         throw;
     }
     File(folder, O_RDONLY | O_DIRECTORY).Sync();
+}
+
+int RemoveDrafts(const fs::path& folder) {
+    int removed = 0;
+    std::error_code error;  // A folder that cannot be read holds no draft that could be removed.
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+        if (IsDraft(entry.path().filename().native()) && entry.is_regular_file(error) &&
+            fs::remove(entry.path(), error))
+            ++removed;
+    }
+    return removed;
 }
 
 std::optional<std::string> BoundedFile::Append(std::string_view line) const {

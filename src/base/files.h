@@ -16,8 +16,11 @@ namespace Base {
 std::string ReadFile(const std::filesystem::path& path);
 
 // Replaces the file, making its folder when needed. A kill or a power cut at any moment leaves either
-// the old contents or the new.
+// the old contents or the new, and maybe a draft beside them.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view contents);
+// Removes the drafts that killed writes left in `folder`, and tells how many there were. Only for a caller
+// that knows no write is under way there: a live draft looks no different.
+int RemoveDrafts(const std::filesystem::path& folder);
 
 // Something other than a regular file stands where one should: a link, a folder, a FIFO, a socket or a
 // device.
@@ -54,7 +57,8 @@ public:
     File& operator=(File&&) = delete;
     ~File();
 
-    std::string ReadAll() const;
+    // Fails with EFBIG, keeping nothing, when the file holds more than `limitBytes`.
+    std::string ReadAll(std::size_t limitBytes = SIZE_MAX) const;
     void WriteAll(std::string_view bytes) const;
     // Makes what was written durable.
     void Sync() const;
@@ -62,6 +66,8 @@ public:
     // Waits until no other open file holds the advisory lock on this file, in this process or any other, and
     // then holds it until closed.
     void Lock() const;
+    // Takes the lock if no other open file holds it, and tells whether it did.
+    bool TryLock() const;
     // Whether the path still names this file, rather than one that has been put in its place.
     bool IsAtItsPath() const;
 

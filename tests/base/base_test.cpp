@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <map>
@@ -62,6 +63,36 @@ TEST(Files, AtomicWriteReplacesAndLeavesNoDraftEvenWhenItFails) {
     EXPECT_THROW(Base::WriteFileAtomically(file.parent_path(), "a folder is in the way"), std::system_error);
     EXPECT_THROW(Base::ReadFile(folder.Path() / "missing"), std::system_error);
     EXPECT_EQ(std::distance(fs::recursive_directory_iterator(folder.Path()), {}), 2);
+}
+
+// A read keeps to its limit, also in a file that tells no size.
+TEST(Files, AReadKeepsToItsLimit) {
+    const Testing::TempFolder folder;
+    const auto file = folder.Path() / "file";
+    Base::WriteFileAtomically(file, "12345");
+    EXPECT_EQ(Base::File(file, O_RDONLY).ReadAll(5), "12345");
+    EXPECT_THROW(Base::File(file, O_RDONLY).ReadAll(4), std::system_error);
+    EXPECT_THROW(Base::File("/proc/self/status", O_RDONLY).ReadAll(64), std::system_error);
+}
+
+TEST(Files, DraftsOfKilledWritesAreTheOnlyFilesRemovedAsDrafts) {
+    const Testing::TempFolder folder;
+    const auto& path = folder.Path();
+    for (const char* draft : {"save.json.123.tmp", "preferences.json.7.tmp"})
+        Base::WriteFileAtomically(path / draft, "");
+    for (const char* other :
+         {".5.tmp", "a.12x.tmp", "notes.tmp", "save.json", "save.json.tmp", "save.json.8.tmp.old"})
+        Base::WriteFileAtomically(path / other, "");
+    std::filesystem::create_directory(path / "folder.9.tmp");
+
+    EXPECT_EQ(Base::RemoveDrafts(path), 2);
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(path))
+        left.push_back(entry.path().filename());
+    std::ranges::sort(left);
+    EXPECT_THAT(left, ElementsAre(".5.tmp", "a.12x.tmp", "folder.9.tmp", "notes.tmp", "save.json",
+                                  "save.json.8.tmp.old", "save.json.tmp"));
+    EXPECT_EQ(Base::RemoveDrafts(path / "missing"), 0);
 }
 
 // A file of that name stands where the folder would have to be.

@@ -1,13 +1,17 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <pwd.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <tuple>
 
 #include "app/options.h"
 #include "base/files.h"
+#include "platform/host/system.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -42,6 +46,36 @@ TEST(Options, TakeAValueAfterAnEqualsSignToo) {
                     testing::ThrowsMessage<std::invalid_argument>(HasSubstr(error)))
             << argument;
     }
+}
+
+TEST(DataFolder, FollowsTheBaseDirectoriesRule) {
+    const passwd* user = ::getpwuid(::getuid());
+    ASSERT_NE(user, nullptr);
+    const std::filesystem::path fromDatabase = std::filesystem::path(user->pw_dir) / ".local/share/sanqo";
+    const std::vector<std::tuple<const char*, const char*, std::filesystem::path>> cases{
+        {"/data", "/home", "/data/sanqo"},         {"data", "/home", "/home/.local/share/sanqo"},
+        {"", "/home", "/home/.local/share/sanqo"}, {nullptr, "/home", "/home/.local/share/sanqo"},
+        {nullptr, "home", fromDatabase},           {nullptr, "", fromDatabase},
+        {nullptr, nullptr, fromDatabase},
+    };
+    const auto Set = [](const char* name, const char* value) {
+        if (value)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
+    };
+    std::vector<std::pair<const char*, std::optional<std::string>>> before;
+    for (const char* name : {"XDG_DATA_HOME", "HOME"}) {
+        const char* value = std::getenv(name);
+        before.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+    }
+    for (const auto& [data, home, expected] : cases) {
+        Set("XDG_DATA_HOME", data);
+        Set("HOME", home);
+        EXPECT_EQ(Platform::UserDataFolder("sanqo"), expected)
+            << (data ? data : "unset") << ", " << (home ? home : "unset");
+    }
+    for (const auto& [name, value] : before) Set(name, value ? value->c_str() : nullptr);
 }
 
 // Runs the real executable with no display or sound device, each time from a new folder of its own. For a
@@ -140,6 +174,47 @@ TEST_F(CommandLineTest, AFailedStartKeepsItsReasonInTheLogThoughAFifoStoodInItsP
     EXPECT_THAT(Base::ReadFile(data / "sanqo.log"),
                 testing::AllOf(HasSubstr(" warning: " + (data / "sanqo.log").string() + " was a FIFO"),
                                HasSubstr(" " + outcome.errors)));
+}
+
+TEST_F(CommandLineTest, ASecondCopyOnOneFolderSaysSoTouchesNothingAndFails) {
+    // First the lock is held by a stand-in, which leaves the folder still, then by a copy of the game.
+    const Outcome outcome = Run(
+        "mkdir -p data/sanqo && echo draft >data/sanqo/save.json.99999.tmp && "
+        "(exec 9>data/sanqo/sanqo.lock && flock 9 && touch held && exec sleep 600) & holder=$!; "
+        "while [ ! -e held ]; do sleep 0.1; done; "
+        "look() { cd data/sanqo && ls -la --time-style=full-iso && md5sum *; }; before=$(look); "
+        "timeout 60 \"$game\"; echo \"refused $?\"; [ \"$before\" = \"$(look)\" ] && echo untouched; "
+        "\"$game\" --version >/dev/null && echo answers; kill $holder; wait $holder 2>/dev/null; "
+        "timeout --preserve-status --kill-after 10 120 \"$game\" --size 320x240 & first=$!; "
+        "for i in $(seq 600); do [ -e data/sanqo/preferences.json ] && break; sleep 0.1; done; "
+        "timeout 60 \"$game\"; echo \"refused $?\"; [ -e data/sanqo/save.json.99999.tmp ] || echo tidied; "
+        "kill -TERM $first; wait $first; echo \"first $?\"");
+    EXPECT_EQ(outcome.output, "refused 1\nuntouched\nanswers\nrefused 1\ntidied\nfirst 0\n");
+    const std::string line = fmt::format("error: another copy of the game is running on the data folder {}\n",
+                                         (folder->Path() / "data/sanqo").string());
+    EXPECT_EQ(outcome.errors, line + line);
+}
+
+TEST_F(CommandLineTest, EachEndSignalEndsTheRunInGoodOrderAtAnyMomentEvenWithAFifoAndADeviceAsSaves) {
+    for (const char* signal : {"TERM", "INT", "HUP"}) {
+        for (const char* sign : {"sanqo.lock", "preferences.json"}) {
+            const Outcome outcome =
+                Run(fmt::format("mkdir -p data/sanqo && mkfifo data/sanqo/save.json && ln -s /dev/zero "
+                                "data/sanqo/preferences.json && "
+                                "timeout --preserve-status --kill-after 10 60 \"$game\" --size 320x240 & "
+                                "for i in $(seq 600); do [ -f data/sanqo/{} ] && break; sleep 0.1; done; "
+                                "kill -{} $!; wait $!",
+                                sign, signal));
+            EXPECT_EQ(outcome.status, 0) << signal << " once there is " << sign;
+            EXPECT_EQ(outcome.output + outcome.errors, "") << signal << " once there is " << sign;
+        }
+        // Once it has saved, the run has also gone through its shutdown.
+        EXPECT_THAT(Base::ReadFile(folder->Path() / "data/sanqo/sanqo.log"),
+                    testing::AllOf(HasSubstr("save.json cannot be used"),
+                                   HasSubstr("preferences.json cannot be used"),
+                                   HasSubstr("destroyBannerAd skipped")))
+            << signal;
+    }
 }
 
 }  // namespace

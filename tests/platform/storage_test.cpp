@@ -1,16 +1,19 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <csignal>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 
 #include "base/files.h"
 #include "harness/runtime_test.h"
 #include "platform/host/system.h"
 #include "platform/storage/assets.h"
+#include "platform/storage/folder_lock.h"
 
 namespace {
 
@@ -61,6 +64,56 @@ TEST_F(StorageTest, EveryDamagedFileIsSetAsideWithAWarning) {
     EXPECT_EQ(log.Warnings().size(), 2U);
     EXPECT_EQ(Base::ReadFile(file.string() + ".damaged"), R"({"count": 3)");
     EXPECT_EQ(Base::ReadFile(file.string() + ".damaged-2"), "[]");
+}
+
+TEST_F(StorageTest, AnythingButASmallRegularFileIsSetAsideUnreadAndNeverWaitedOn) {
+    namespace fs = std::filesystem;
+    const auto file = dataFolder.Path() / "save.json", aside = dataFolder.Path() / "save.json.damaged";
+    const auto elsewhere = dataFolder.Path() / "elsewhere.json";
+    Base::WriteFileAtomically(elsewhere, R"({"level": 3})");
+    const std::vector<std::pair<std::string, std::function<void()>>> cases{
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }},
+        {"a link to a device", [&] { fs::create_symlink("/dev/zero", file); }},
+        {"a link to a save", [&] { fs::create_symlink(elsewhere, file); }},
+        {"a file over 1 MiB",
+         [&] { Base::WriteFileAtomically(file, R"({"level": 3})" + std::string(1 << 20, ' ')); }},
+    };
+    for (const auto& [kind, make] : cases) {
+        fs::remove(aside);
+        make();
+        Restart();
+        EXPECT_EQ(runtime->saveData.Load("level", 0), 0) << kind;
+        EXPECT_TRUE(fs::exists(fs::symlink_status(aside))) << kind;
+        runtime->saveData.Save("level", 1);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file))) << kind;
+        fs::remove(file);
+    }
+    EXPECT_EQ(log.Warnings().size(), cases.size());
+    EXPECT_EQ(Base::ReadFile(elsewhere), R"({"level": 3})");
+}
+
+TEST(FolderLock, OneCopyHoldsAFolderAndOnlyItRemovesDrafts) {
+    const Testing::TempFolder folder;
+    const auto lockFile = folder.Path() / "data" / "app.lock",
+               draft = folder.Path() / "data" / "save.json.1.tmp";
+    std::optional<FolderLock> first(std::in_place, lockFile);
+    ASSERT_TRUE(first->IsHeld());
+    Base::WriteFileAtomically(draft, "left by a kill");
+
+    EXPECT_THAT([&] { FolderLock second(lockFile); },
+                testing::ThrowsMessage<FolderInUse>(testing::HasSubstr(lockFile.parent_path().string())));
+    EXPECT_TRUE(exists(draft));
+    EXPECT_EQ(first->RemoveDrafts(), 1);
+    EXPECT_FALSE(exists(draft));
+
+    first.reset();
+    EXPECT_TRUE(FolderLock(lockFile).IsHeld());
+
+    Base::WriteFileAtomically(folder.Path() / "a-file", "");
+    const FolderLock none(folder.Path() / "a-file" / "app.lock");
+    EXPECT_FALSE(none.IsHeld());
+    EXPECT_THAT(none.Problem(), testing::HasSubstr("a-file"));
+    EXPECT_EQ(none.RemoveDrafts(), 0);
 }
 
 TEST_F(StorageTest, AFolderThatCannotBeWrittenCostsOnlyAWarning) {

@@ -1,10 +1,16 @@
 #include "platform/host/system.h"
 
+#include <fmt/core.h>
 #include <malloc.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <stdexcept>
+#include <vector>
 
 namespace Platform {
 namespace {
@@ -14,6 +20,31 @@ std::atomic<bool> askedToEnd = false;
 std::string Variable(const char* name) {
     const char* value = std::getenv(name);
     return value ? value : "";
+}
+
+// Empty when the variable holds no absolute path, which the base directories' rule says to ignore.
+std::filesystem::path AbsoluteVariable(const char* name) {
+    std::filesystem::path value = Variable(name);
+    return value.is_absolute() ? value : std::filesystem::path();
+}
+
+std::filesystem::path HomeFolder() {
+    if (std::filesystem::path home = AbsoluteVariable("HOME"); !home.empty()) return home;
+    const long suggested = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(suggested > 0 ? suggested : 16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    const uid_t user = ::getuid();
+    while (::getpwuid_r(user, &entry, buffer.data(), buffer.size(), &found) == ERANGE) {
+        buffer.resize(buffer.size() * 2);
+    }
+    std::filesystem::path home = found ? found->pw_dir : "";
+    if (!home.is_absolute()) {
+        throw std::runtime_error(fmt::format(
+            "cannot find a home folder: HOME is not set to one, and the user database has none for user {}",
+            user));
+    }
+    return home;
 }
 
 }  // namespace
@@ -27,8 +58,8 @@ std::string SystemLocale() {
 }
 
 std::filesystem::path UserDataFolder(std::string_view appName) {
-    const std::filesystem::path chosen = Variable("XDG_DATA_HOME");
-    return (chosen.empty() ? std::filesystem::path(Variable("HOME")) / ".local/share" : chosen) / appName;
+    const std::filesystem::path chosen = AbsoluteVariable("XDG_DATA_HOME");
+    return (chosen.empty() ? HomeFolder() / ".local/share" : chosen) / appName;
 }
 
 std::filesystem::path ExecutableFolder() {
@@ -44,7 +75,18 @@ void ReturnFreedMemoryPromptly() {
 }
 
 void CatchEndSignals() {
-    for (const int signal : {SIGTERM, SIGINT}) std::signal(signal, [](int) { askedToEnd = true; });
+    struct sigaction ask {};
+    ask.sa_handler = [](int) { askedToEnd = true; };
+    // Without SA_RESTART a call that waits returns early, so that the request is seen.
+    ask.sa_flags = 0;
+    sigemptyset(&ask.sa_mask);
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        struct sigaction inherited {};
+        // A signal ignored by whoever started the game stays so, as nohup and a shell's background jobs
+        // expect.
+        if (::sigaction(signal, nullptr, &inherited) == 0 && inherited.sa_handler == SIG_IGN) continue;
+        ::sigaction(signal, &ask, nullptr);
+    }
 }
 
 bool IsAskedToEnd() {

@@ -11,7 +11,10 @@ namespace Platform {
 // none.
 std::string SystemLocale();
 
-// The app's folder under $XDG_DATA_HOME, or under ~/.local/share. It is not made here.
+// The app's folder under $XDG_DATA_HOME, or else under ~/.local/share, as the base directories' rule has it:
+// a variable that holds no absolute path is ignored, and without HOME the user database tells the home
+// folder. Throws std::runtime_error when there is none. The folder is not made here, unlike SDL's own
+// helper, so that a run that only answers a question leaves no trace.
 std::filesystem::path UserDataFolder(std::string_view appName);
 
 std::filesystem::path ExecutableFolder();
@@ -20,7 +23,8 @@ std::filesystem::path ExecutableFolder();
 // each thread's share for good.
 void ReturnFreedMemoryPromptly();
 
-// From now on SIGTERM and SIGINT only ask the process to end, so that it can save and leave in good order.
+// From now on SIGTERM, SIGINT and SIGHUP (the terminal has closed) only ask the process to end, so that it
+// can save and leave in good order. One that was ignored when the process began stays ignored.
 void CatchEndSignals();
 bool IsAskedToEnd();
 

@@ -132,4 +132,8 @@ void Window::Present() {
     SDL_GL_SwapWindow(window.get());
 }
 
+void ShowErrorBox(const std::string& title, const std::string& text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
 }  // namespace Platform

@@ -47,4 +47,8 @@ private:
     glm::ivec2 cursorBeforeLock{0};
 };
 
+// Shows `text` in a box of the window system's own and waits until it is closed, for a failure that leaves
+// no window to tell it in. Where no window system can be reached, does nothing.
+void ShowErrorBox(const std::string& title, const std::string& text);
+
 }  // namespace Platform

@@ -1,5 +1,7 @@
 #include "platform/storage/stores.h"
 
+#include <fcntl.h>
+
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <utility>
@@ -11,6 +13,22 @@ namespace Platform {
 namespace {
 
 using nlohmann::json;
+
+// A save holds a few hundred bytes: a file past this is none of ours, and is set aside unread.
+constexpr std::size_t LIMIT_BYTES = 1 << 20;
+
+// Nothing when there is no file yet. Only a regular file is read; a link is refused rather than followed,
+// since the next save would put a file of its own in the link's place.
+std::optional<std::string> ReadStored(const std::filesystem::path& path) {
+    try {
+        return Base::File(path, O_RDONLY, Base::File::Opening::RegularOnly).ReadAll(LIMIT_BYTES);
+    } catch (const std::system_error& error) {
+        if (error.code() == std::errc::no_such_file_or_directory ||
+            error.code() == std::errc::not_a_directory)
+            return std::nullopt;
+        throw;
+    }
+}
 
 std::optional<KeyValueFile::Value> ToValue(const json& value) {
     if (value.is_boolean()) return value.get<bool>();
@@ -33,10 +51,10 @@ KeyValueFile::KeyValueFile(std::filesystem::path path) : path(std::move(path)) {
 }
 
 void KeyValueFile::Read() {
-    std::error_code unreachable;
-    if (!std::filesystem::exists(path, unreachable)) return;
+    const std::optional<std::string> text = ReadStored(path);
+    if (!text) return;
 
-    const json contents = json::parse(Base::ReadFile(path), nullptr, /*allow_exceptions=*/false);
+    const json contents = json::parse(*text, nullptr, /*allow_exceptions=*/false);
     if (!contents.is_object()) throw std::runtime_error("it does not hold a JSON object");
     for (const auto& entry : contents.items()) {
         if (auto value = ToValue(entry.value())) values.emplace(entry.key(), std::move(*value));

@@ -1,8 +1,9 @@
 // What survives a restart: the preference store and the typed save-data store, one JSON file each.
 //
-// Neither ever throws. A missing key or a value of the wrong type reads as the default; a damaged file is
-// set aside as "<name>.damaged" and the store starts empty; a failed save is a warning, and the values
-// stay in memory. A save is atomic and durable.
+// Neither ever throws. A missing key or a value of the wrong type reads as the default. A damaged file, or
+// anything but a regular file of at most 1 MiB (a link, a FIFO, a device), is set aside as "<name>.damaged"
+// and the store starts empty; reading one never waits. A failed save is a warning, and the values stay in
+// memory. A save is atomic and durable.
 #pragma once
 
 #include <filesystem>
