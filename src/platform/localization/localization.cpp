@@ -1,7 +1,7 @@
 #include "platform/localization/localization.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
-#include <ranges>
 
 #include "base/log.h"
 #include "platform/storage/assets.h"
@@ -25,8 +25,10 @@ void ReadTable(const std::filesystem::path& file, Localization::Table& texts) {
 Localization::Localization(const std::filesystem::path& folder, std::string_view locales) {
     ReadTable(folder / "en.json", texts);
 
-    for (const auto entry : std::views::split(locales, ':')) {
-        const std::string_view locale(entry.begin(), entry.end());
+    for (std::string_view rest = locales; !rest.empty();) {
+        const std::size_t colon = std::min(rest.find(':'), rest.size());
+        const std::string_view locale = rest.substr(0, colon);
+        rest.remove_prefix(std::min(colon + 1, rest.size()));
         const std::string language(locale.substr(0, locale.find_first_not_of("abcdefghijklmnopqrstuvwxyz")));
         if (language == languageCode) return;
         const std::filesystem::path file = folder / (language + ".json");
