@@ -12,6 +12,7 @@
 #include "app/options.h"
 #include "base/files.h"
 #include "platform/host/system.h"
+#include "support/environment_variable.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -58,24 +59,11 @@ TEST(DataFolder, FollowsTheBaseDirectoriesRule) {
         {nullptr, "home", fromDatabase},           {nullptr, "", fromDatabase},
         {nullptr, nullptr, fromDatabase},
     };
-    const auto Set = [](const char* name, const char* value) {
-        if (value)
-            ::setenv(name, value, 1);
-        else
-            ::unsetenv(name);
-    };
-    std::vector<std::pair<const char*, std::optional<std::string>>> before;
-    for (const char* name : {"XDG_DATA_HOME", "HOME"}) {
-        const char* value = std::getenv(name);
-        before.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
-    }
     for (const auto& [data, home, expected] : cases) {
-        Set("XDG_DATA_HOME", data);
-        Set("HOME", home);
+        const Testing::EnvironmentVariable xdg("XDG_DATA_HOME", data), homeVariable("HOME", home);
         EXPECT_EQ(Platform::UserDataFolder("sanqo"), expected)
             << (data ? data : "unset") << ", " << (home ? home : "unset");
     }
-    for (const auto& [name, value] : before) Set(name, value ? value->c_str() : nullptr);
 }
 
 // Runs the real executable with no display or sound device, each time from a new folder of its own. For a

@@ -14,6 +14,7 @@
 #include "platform/host/system.h"
 #include "platform/storage/assets.h"
 #include "platform/storage/folder_lock.h"
+#include "support/environment_variable.h"
 
 namespace {
 
@@ -21,22 +22,6 @@ using namespace Platform;
 using StorageTest = Testing::RuntimeTest;
 
 enum class Mood { Calm, Wild };
-
-// Holds a variable of the process's environment at a value for as long as it lives.
-class EnvironmentVariable {
-public:
-    EnvironmentVariable(const char* name, const char* value) : name(name) {
-        if (const char* old = std::getenv(name)) before = old;
-        setenv(name, value, 1);
-    }
-    EnvironmentVariable(const EnvironmentVariable&) = delete;
-    EnvironmentVariable& operator=(const EnvironmentVariable&) = delete;
-    ~EnvironmentVariable() { before ? setenv(name, before->c_str(), 1) : unsetenv(name); }
-
-private:
-    const char* name;
-    std::optional<std::string> before;
-};
 
 TEST_F(StorageTest, ValuesSurviveARestartAndAWrongTypeReadsAsTheDefault) {
     Base::WriteFileAtomically(dataFolder.Path() / "save.json",
@@ -186,7 +171,7 @@ TEST_F(StorageTest, TranslationsFollowTheLocaleAndFallBackToEnglish) {
         EXPECT_EQ(Localization(folder, locales).LanguageCode(), language) << locales;
     }
     // The whole of LANGUAGE goes before the other variables.
-    const EnvironmentVariable list("LANGUAGE", "fr:vi_VN"), all("LC_ALL", "en_GB.UTF-8");
+    const Testing::EnvironmentVariable list("LANGUAGE", "fr:vi_VN"), all("LC_ALL", "en_GB.UTF-8");
     EXPECT_EQ(Localization(folder, SystemLocale()).LanguageCode(), "vi");
 
     Base::WriteFileAtomically(folder / "vi.json", R"({"Red": 1})");
