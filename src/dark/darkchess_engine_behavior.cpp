@@ -52,12 +52,8 @@ void DarkchessEngineBehavior::NewGame(PieceColor startColor, std::string_view, b
 }
 
 void DarkchessEngineBehavior::SetStrength(PieceColor color, int strength) {
-    float& timeLimit = color == PieceColor::Black ? BlackSearchTimeLimit : RedSearchTimeLimit;
-    switch (strength) {
-        case 1: timeLimit = COMPUTER_THINKING_TIME_QUICK; break;
-        case 2: timeLimit = COMPUTER_THINKING_TIME_NORMAL; break;
-        default: timeLimit = COMPUTER_THINKING_TIME_LONG;
-    }
+    (color == PieceColor::Black ? BlackSearchTimeLimit : RedSearchTimeLimit) =
+        ThinkingTimeForStrength(strength);
 }
 
 // Red's first move of a game, and Black's when Black begins.

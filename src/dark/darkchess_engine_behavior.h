@@ -24,6 +24,12 @@ public:
     static constexpr float COMPUTER_THINKING_TIME_QUICK = 3;
     static constexpr float COMPUTER_THINKING_TIME_NORMAL = 5;
     static constexpr float COMPUTER_THINKING_TIME_LONG = 8;
+    // The time limit that SetStrength gives a side, which the game's progress bar also counts down.
+    static constexpr float ThinkingTimeForStrength(int strength) {
+        if (strength == 1) return COMPUTER_THINKING_TIME_QUICK;
+        if (strength == 2) return COMPUTER_THINKING_TIME_NORMAL;
+        return COMPUTER_THINKING_TIME_LONG;
+    }
 
     static constexpr int ConvertBoardRowColToIndex(int row, int col) {
         return MirroredSquare(row * COLUMN_COUNT + col);

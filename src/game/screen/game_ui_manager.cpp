@@ -1,12 +1,14 @@
 #include "game/screen/game_ui_manager.h"
 
 #include "base/log_utils.h"
+#include "dark/darkchess_engine_behavior.h"
 #include "framework/app/app_common_manager.h"
 #include "framework/ui/popups.h"
 #include "framework/utils/coroutine_utils.h"
 #include "framework/utils/time_utils.h"
 #include "game/data/pref_keys.h"
 #include "game/event_analytics.h"
+#include "game/game_manager.h"
 #include "game/screen/result_texts.h"
 #include "services/ads/ads_manager.h"
 
@@ -54,7 +56,7 @@ void GameUIManager::Awake() {
     SoundPlayer = &Object().Get<Platform::SoundPlayer>();
 
     if (GameData.IsDarkChess() && againstComputer) {
-        const int strength = static_cast<int>(GameData.difficulty) + 1;
+        const int strength = GameManager::GetComputerStrengthFromDifficulty(GameData.difficulty);
         ThinkingProgress->ToggleDeterminateMode(GetDarkchessThinkingTime(strength));
     }
 }
@@ -346,7 +348,7 @@ void GameUIManager::OnUserEarnedReward(const Services::Reward& reward) {
 }
 
 float GameUIManager::GetDarkchessThinkingTime(int strength) {
-    return strength == 1 ? 3 : strength == 2 ? 5 : 8;
+    return Darkchess::ChessEngine::DarkchessEngineBehavior::ThinkingTimeForStrength(strength);
 }
 
 // --- Advertisements
