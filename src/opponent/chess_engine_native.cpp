@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/log.h"
+#include "engine/board/referee.h"
 #include "engine/bridge.h"
 #include "opponent/ucci_commands.h"
 
@@ -12,6 +13,19 @@ namespace Sanqo::Engine {
 namespace {
 
 using Core::UCCICommands;
+
+// The engine writes a "status" reply from its own bits, which the game reads under names of its own.
+namespace Bits = Classic::Status;
+using Names = Core::MoveStatusConstants;
+static_assert(Names::MOVE_CAPTURE == Bits::CAPTURE);
+static_assert(Names::MOVE_CHECK == Bits::CHECK);
+static_assert(Names::MOVE_MATE == Bits::MATE);
+static_assert(Names::MOVE_PERPETUAL == Bits::REPETITION);
+static_assert(Names::MOVE_PERPETUAL_WIN == Bits::MOVER_WINS);
+static_assert(Names::MOVE_PERPETUAL_LOSS == Bits::MOVER_LOSES);
+static_assert(Names::MOVE_DRAW == Bits::DRAW);
+static_assert(Names::MOVE_INCHECK == Bits::REFUSED);
+static_assert(Names::MOVE_ILLEGAL == Bits::ILLEGAL);
 
 std::atomic<IEngineNativeCallback*> receiver = nullptr;  // A search's thread reads it too.
 bool engineStarted = false;                              // Its two replies arrive on the main thread only.

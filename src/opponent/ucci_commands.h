@@ -34,7 +34,8 @@ struct UCCICommands {
     static std::string go(int whiteTime, int blackTime);
 };
 
-// The bits of the number in a "status" reply, which describes the last move of a position line.
+// The bits of the number in a "status" reply, which describes the last move of a position line. They are the
+// engine's own, and chess_engine_native.cpp holds the two lists together at compile time.
 struct MoveStatusConstants {
     static constexpr int MOVE_NORMAL = 0;
     static constexpr int MOVE_CAPTURE = 1;
