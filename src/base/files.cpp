@@ -114,6 +114,12 @@ void File::Sync() const {
     if (::fsync(fd) != 0 && errno != EINVAL) Fail("flush");
 }
 
+void File::CutTo(std::uintmax_t size) const {
+    while (::ftruncate(fd, static_cast<off_t>(size)) != 0) {
+        if (errno != EINTR) Fail(fmt::format("cut back to {} bytes", size));
+    }
+}
+
 std::uintmax_t File::Size() const {
     struct stat status {};
     if (::fstat(fd, &status) != 0) Fail("examine");
@@ -180,6 +186,23 @@ int RemoveDrafts(const fs::path& folder) {
     return removed;
 }
 
+namespace {
+
+// Sets aside `path`, which is `kind`, and adds a line for the log to `said`. Another writer may have been
+// first.
+void SetAsideInTheWay(const fs::path& path, std::string_view kind, std::optional<std::string>& said) {
+    try {
+        const std::string line =
+            fmt::format("{} was {}, not a regular file: it is kept as {}, and a new file took its place",
+                        path.string(), kind, SetAside(path).string());
+        said = said ? fmt::format("{}; {}", *said, line) : line;
+    } catch (const fs::filesystem_error& failure) {
+        if (failure.code() != std::errc::no_such_file_or_directory) throw;
+    }
+}
+
+}  // namespace
+
 std::optional<std::string> BoundedFile::Append(std::string_view line) const {
     if (line.size() > limitBytes) throw std::length_error("a line is too long for " + path.string());
     std::optional<std::string> setAside;
@@ -188,13 +211,20 @@ std::optional<std::string> BoundedFile::Append(std::string_view line) const {
         file.Lock();
         // Between the opening and the lock, another writer may have made this file the old generation.
         if (!file.IsAtItsPath()) continue;
-        if (file.Size() + line.size() > limitBytes) {
+        const std::uintmax_t size = file.Size();
+        if (size + line.size() > limitBytes) {
             // Writers waiting for this file's lock will find that it is no longer at the path.
-            fs::rename(path, fs::path(path) += ".old");
+            MakeOld(setAside);
             continue;
         }
         // O_APPEND puts the line at the end even should a writer that keeps no lock share the file.
-        file.WriteAll(line);
+        try {
+            file.WriteAll(line);
+        } catch (const std::system_error&) {
+            // A full disk takes what fits: the next line, once there is room, must not be glued to a part.
+            file.CutTo(size);
+            throw;
+        }
         return setAside;
     }
 }
@@ -209,20 +239,22 @@ File BoundedFile::Open(std::optional<std::string>& setAside) const {
     try {
         return File(path, APPEND, File::Opening::RegularOnly);
     } catch (const NotARegularFile& error) {
-        try {
-            setAside =
-                fmt::format("{} was {}, not a regular file: it is kept as {}, and a new file took its place",
-                            path.string(), error.Kind(), SetAside(path).string());
-        } catch (const fs::filesystem_error& failure) {
-            // Another writer may have set it aside first.
-            if (failure.code() != std::errc::no_such_file_or_directory) throw;
-        }
+        SetAsideInTheWay(path, error.Kind(), setAside);
     } catch (const std::system_error& error) {
         if (error.code() != std::errc::no_such_file_or_directory) throw;
         std::error_code ignored;  // Opening the file below tells what matters.
         fs::create_directories(path.parent_path(), ignored);
     }
     return File(path, APPEND, File::Opening::RegularOnly);
+}
+
+// A rename would put the file in place of a link or a FIFO, losing it, and cannot replace a folder.
+void BoundedFile::MakeOld(std::optional<std::string>& setAside) const {
+    const fs::path old = fs::path(path) += ".old";
+    struct stat status {};
+    if (::lstat(old.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+        SetAsideInTheWay(old, KindOf(status.st_mode), setAside);
+    fs::rename(path, old);
 }
 
 }  // namespace Base

@@ -60,6 +60,8 @@ public:
     // Fails with EFBIG, keeping nothing, when the file holds more than `limitBytes`.
     std::string ReadAll(std::size_t limitBytes = SIZE_MAX) const;
     void WriteAll(std::string_view bytes) const;
+    // Drops all past the first `size` bytes.
+    void CutTo(std::uintmax_t size) const;
     // Makes what was written durable.
     void Sync() const;
     std::uintmax_t Size() const;
@@ -88,7 +90,10 @@ private:
 //
 // The file is only ever a regular file of its own. Anything else in its place, a link above all, which would
 // send the lines elsewhere, is set aside (see SetAside) and a new file begins; nothing is followed or waited
-// on.
+// on. So is anything else in the old generation's place, which the file could not take.
+//
+// A line that cannot be written whole, on a full disk, leaves no part of itself, and the file takes lines
+// again once there is room.
 class BoundedFile {
 public:
     BoundedFile(std::filesystem::path path, std::size_t limitBytes)
@@ -107,6 +112,8 @@ public:
 
 private:
     File Open(std::optional<std::string>& setAside) const;
+    // Turns the file into "<name>.old", setting aside whatever else than a regular file stands there.
+    void MakeOld(std::optional<std::string>& setAside) const;
 
     std::filesystem::path path;
     std::size_t limitBytes;

@@ -1,12 +1,14 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <csignal>
 #include <functional>
 #include <map>
 #include <optional>
@@ -165,6 +167,67 @@ TEST(BoundedFile, SetsAsideWhatIsNotARegularFileOfItsOwnAndBeginsANewOne) {
     }
     EXPECT_EQ(Base::ReadFile(target), "theirs\n");
     EXPECT_FALSE(fs::exists(folder.Path() / "nowhere"));
+}
+
+TEST(BoundedFile, SetsAsideWhatIsNotARegularFileInTheOldGenerationsPlaceKeepingWhatItHolds) {
+    const Testing::TempFolder folder;
+    const std::vector<std::tuple<std::string, fs::file_type, std::function<void(const fs::path&)>>> cases{
+        {"a folder", fs::file_type::directory,
+         [](const fs::path& path) {
+             fs::create_directory(path);
+             Base::WriteFileAtomically(path / "kept", "kept\n");
+         }},
+        {"a link", fs::file_type::symlink,
+         [&](const fs::path& path) { fs::create_symlink(folder.Path() / "nowhere", path); }},
+        {"a FIFO", fs::file_type::fifo,
+         [](const fs::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }},
+    };
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        const auto& [kind, type, make] = cases[index];
+        const Base::BoundedFile file(folder.Path() / fmt::format("{}.log", index), 10);
+        const fs::path old = file.Path().string() + ".old";
+        EXPECT_EQ(file.Append("a line\n"), std::nullopt);
+        make(old);
+        EXPECT_EQ(
+            file.Append("next\n"),
+            fmt::format(
+                "{} was {}, not a regular file: it is kept as {}.damaged, and a new file took its place",
+                old.string(), kind, old.string()));
+        EXPECT_EQ(Base::ReadFile(old), "a line\n") << kind;
+        EXPECT_EQ(Base::ReadFile(file.Path()), "next\n") << kind;
+        EXPECT_EQ(fs::symlink_status(old.string() + ".damaged").type(), type) << kind;
+    }
+    EXPECT_EQ(Base::ReadFile(folder.Path() / "0.log.old.damaged" / "kept"), "kept\n");
+}
+
+// What a full disk does, for real and without root: past the size limit a write stops short, with EFBIG.
+TEST(BoundedFile, ALineThatCannotBeWrittenWholeLeavesNoPartAndLinesComeAgainOnceThereIsRoom) {
+    const Testing::TempFolder folder;
+    const Base::BoundedFile file(folder.Path() / "a.log", 1000);
+    const pid_t writer = ::fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        rlimit room{};
+        ::getrlimit(RLIMIT_FSIZE, &room);
+        const rlimit full{10, room.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &full);
+        int failures = 0;
+        for (const char* line : {"first\n", "second\n", "third\n"}) {
+            try {
+                (void)file.Append(line);
+            } catch (const std::system_error&) {
+                ++failures;
+            }
+        }
+        ::setrlimit(RLIMIT_FSIZE, &room);
+        (void)file.Append("fourth\n");
+        ::_exit(failures);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << status;
+    EXPECT_EQ(Base::ReadFile(file.Path()), "first\nfourth\n");
 }
 
 // Writes numbered lines of one length, and ends with the number of those that it could not write.
