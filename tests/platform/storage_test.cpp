@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <functional>
 #include <optional>
+#include <tuple>
 
 #include "base/files.h"
 #include "harness/runtime_test.h"
@@ -108,6 +109,37 @@ TEST_F(StorageTest, AFolderThatCannotBeWrittenCostsOnlyAWarning) {
     runtime->saveData.Save("level", 2);
     EXPECT_EQ(runtime->saveData.Load("level", 0), 2);
     EXPECT_EQ(log.Warnings().size(), 1U);
+}
+
+// A file in the data folder's place stands for a full disk, and its removal for room made.
+TEST_F(StorageTest, AChoiceThatTheDiskRefusedIsWrittenAtTheNextSaveOrElseAtTheEndOfTheRun) {
+    const auto folder = dataFolder.Path() / "saves";
+    options.application.dataFolder = folder;
+    const std::vector<std::tuple<const char*, std::function<void()>, std::function<int()>>> stores{
+        {"save.json", [&] { runtime->saveData.Save("level", 7); },
+         [&] { return runtime->saveData.Load("level", 0); }},
+        {"preferences.json",
+         [&] {
+             runtime->preferences.SetInt("level", 7);
+             runtime->preferences.Save();
+         },
+         [&] { return runtime->preferences.GetInt("level"); }},
+    };
+    for (const bool saveAgain : {true, false}) {
+        for (const auto& [name, choose, chosen] : stores) {
+            Base::WriteFileAtomically(folder, "");
+            Restart();
+            choose();
+            std::filesystem::remove(folder);
+            if (saveAgain) {
+                choose();
+                EXPECT_TRUE(exists(folder / name)) << name;
+            }
+            Restart();
+            EXPECT_EQ(chosen(), 7) << name << (saveAgain ? " saved again" : " at the end");
+            std::filesystem::remove_all(folder);
+        }
+    }
 }
 
 // Adds to a stored list for ever, and writes a byte to `acknowledge` after each save.

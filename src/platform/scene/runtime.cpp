@@ -29,7 +29,9 @@ Runtime::~Runtime() {
         shared.pop_back();
     }
     routines.Sweep();
+    // Whatever the disk refused during the run has its last chance.
     preferences.Save();
+    saveData.Flush();
     current = nullptr;
 }
 

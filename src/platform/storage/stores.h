@@ -3,7 +3,7 @@
 // Neither ever throws. A missing key or a value of the wrong type reads as the default. A damaged file, or
 // anything but a regular file of at most 1 MiB (a link, a FIFO, a device), is set aside as "<name>.damaged"
 // and the store starts empty; reading one never waits. A failed save is a warning, and the values stay in
-// memory. A save is atomic and durable.
+// memory, to be written by the next save or at the end of the run. A save is atomic and durable.
 #pragma once
 
 #include <filesystem>
@@ -30,7 +30,7 @@ public:
 
     void Set(std::string_view key, Value value);
     void Erase(std::string_view key);
-    // Writes the file when anything has changed.
+    // Writes the file when anything has changed since it was last written.
     void Flush();
 
 private:
@@ -61,8 +61,8 @@ private:
     KeyValueFile file;
 };
 
-// Holds bools, ints and enums; every Save reaches the disk at once. An enum is stored as its number and
-// may come back as any number.
+// Holds bools, ints and enums; every Save reaches the disk at once, with any that the disk refused before.
+// An enum is stored as its number and may come back as any number.
 class SaveData {
 public:
     explicit SaveData(std::filesystem::path path) : file(std::move(path)) {}
@@ -77,6 +77,8 @@ public:
         file.Set(key, static_cast<Stored<T>>(value));
         file.Flush();
     }
+    // Writes what the disk refused, for the end of the run.
+    void Flush() { file.Flush(); }
 
 private:
     template <class T>
