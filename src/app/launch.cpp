@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <stdexcept>
-
 #include "content/content.h"
 #include "platform/host/system.h"
 #include "platform/text/font.h"
@@ -40,8 +38,8 @@ void Install(Platform::Runtime& runtime) {
 
 void LoadScene(Platform::Runtime& runtime, std::string_view name) {
     if (!runtime.scenes.Has(name)) {
-        throw std::invalid_argument(fmt::format("no scene is named \"{}\"; there are {}", name,
-                                                fmt::join(runtime.scenes.Names(), ", ")));
+        throw UsageError(fmt::format("no scene is named \"{}\"; there are {}", name,
+                                     fmt::join(runtime.scenes.Names(), ", ")));
     }
     runtime.scenes.Load(name);
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "app/options.h"
 #include "platform/scene/runtime.h"
 
 namespace App {
@@ -14,7 +15,7 @@ Platform::Application ThisApplication(std::filesystem::path dataFolder);
 // Checks the fonts and registers the content; throws for what is missing or broken.
 void Install(Platform::Runtime& runtime);
 
-// The scene is there after the next step. Throws std::invalid_argument for an unknown name.
+// The scene is there after the next step. Throws a UsageError for an unknown name.
 void LoadScene(Platform::Runtime& runtime, std::string_view name);
 
 }  // namespace App

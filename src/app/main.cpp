@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
             Play(options, App::ThisApplication(Platform::UserDataFolder("sanqo")));
         }
         return EXIT_SUCCESS;
-    } catch (const std::invalid_argument& error) {
+    } catch (const App::UsageError& error) {
         return Report(error, EXIT_USAGE);
     } catch (const Platform::FolderInUse& error) {
         return ReportInABox(error, EXIT_FAILURE);

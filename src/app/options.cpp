@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include <charconv>
-#include <stdexcept>
 
 namespace App {
 namespace {
@@ -32,11 +31,11 @@ Options ParseOptions(std::span<const std::string_view> arguments) {
             equals == std::string_view::npos ? std::nullopt : std::optional(argument.substr(equals + 1));
         const auto value = [&] {
             if (attached ? attached->empty() : next == arguments.end())
-                throw std::invalid_argument(fmt::format("{} needs a value", option));
+                throw UsageError(fmt::format("{} needs a value", option));
             return attached ? *attached : *next++;
         };
         const auto flag = [&] {
-            if (attached) throw std::invalid_argument(fmt::format("{} takes no value", option));
+            if (attached) throw UsageError(fmt::format("{} takes no value", option));
             return true;
         };
 
@@ -51,7 +50,7 @@ Options ParseOptions(std::span<const std::string_view> arguments) {
         } else if (option == "--version") {
             options.version = flag();
         } else {
-            throw std::invalid_argument(fmt::format("unknown option \"{}\"; --help lists them", argument));
+            throw UsageError(fmt::format("unknown option \"{}\"; --help lists them", argument));
         }
     }
     return options;
@@ -61,8 +60,8 @@ glm::ivec2 ParseSize(std::string_view text) {
     const auto side = [text](std::string_view digits) {
         const int pixels = ParseWhole<int>(digits).value_or(0);
         if (pixels >= SMALLEST_SIDE && pixels <= LARGEST_SIDE) return pixels;
-        throw std::invalid_argument(fmt::format("--size takes WxH, each from {} to {}, not \"{}\"",
-                                                SMALLEST_SIDE, LARGEST_SIDE, text));
+        throw UsageError(fmt::format("--size takes WxH, each from {} to {}, not \"{}\"", SMALLEST_SIDE,
+                                     LARGEST_SIDE, text));
     };
     const std::size_t cross = text.find('x');
     return {side(text.substr(0, cross)), side(cross == std::string_view::npos ? "" : text.substr(cross + 1))};
@@ -70,7 +69,7 @@ glm::ivec2 ParseSize(std::string_view text) {
 
 std::uint64_t ParseSeed(std::string_view text) {
     if (const auto seed = ParseWhole<std::uint64_t>(text)) return *seed;
-    throw std::invalid_argument(fmt::format("--seed takes a whole number from 0 up, not \"{}\"", text));
+    throw UsageError(fmt::format("--seed takes a whole number from 0 up, not \"{}\"", text));
 }
 
 }  // namespace App

@@ -1,14 +1,21 @@
-// The command line. Whatever is wrong with it is a std::invalid_argument whose text is one line for the user.
+// The command line. Whatever is wrong with it is a UsageError whose text is one line for the user.
 #pragma once
 
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace App {
+
+// A command line that cannot be followed, and nothing else: the program exits with its own status for it.
+class UsageError : public std::invalid_argument {
+public:
+    using std::invalid_argument::invalid_argument;
+};
 
 struct Options {
     std::optional<std::string> scene;

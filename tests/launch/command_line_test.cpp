@@ -44,7 +44,7 @@ TEST(Options, TakeAValueAfterAnEqualsSignToo) {
     for (const auto& [argument, error] : failures) {
         const std::vector<std::string_view> arguments{argument};
         EXPECT_THAT([&] { App::ParseOptions(arguments); },
-                    testing::ThrowsMessage<std::invalid_argument>(HasSubstr(error)))
+                    testing::ThrowsMessage<App::UsageError>(HasSubstr(error)))
             << argument;
     }
 }
@@ -102,30 +102,32 @@ TEST_F(CommandLineTest, HelpAndVersionNeedNoDisplay) {
     }
 }
 
-TEST_F(CommandLineTest, EachFailureGetsOneClearLine) {
+TEST_F(CommandLineTest, EachFailureGetsOneClearLineAndOnlyABadCommandLineIsAUsageError) {
     const std::string play = "timeout 60 \"$game\" ";
     const std::string copy = "cp -r \"$game\" \"$assets\" . && game=./sanqo && ";
-    const std::vector<std::pair<std::string, std::string>> failures{
-        {play + "--fast", "--fast"},
-        {play + "--scene", "needs a value"},
-        {play + "--scene Moon", "\"Moon\""},
-        {play + "--size 1280", "WxH"},
-        {play + "--size 0x720", "WxH"},
-        {play + "--size 1280x720x3", "WxH"},
-        {play + "--size 99999999999x720", "WxH"},
-        {play + "--seed -1", "whole number"},
-        {"SDL_VIDEODRIVER=x11 " + play, "display"},
+    constexpr int USAGE = 2;
+    const std::vector<std::tuple<std::string, std::string, int>> failures{
+        {play + "--fast", "--fast", USAGE},
+        {play + "--scene", "needs a value", USAGE},
+        {play + "--scene Moon", "\"Moon\"", USAGE},
+        {play + "--size 1280", "WxH", USAGE},
+        {play + "--size 0x720", "WxH", USAGE},
+        {play + "--size 1280x720x3", "WxH", USAGE},
+        {play + "--size 99999999999x720", "WxH", USAGE},
+        {play + "--seed -1", "whole number", USAGE},
+        {"SDL_VIDEODRIVER=x11 " + play, "display", 1},
         {"echo '<fontconfig><cachedir>.</cachedir></fontconfig>' >none.conf && "
          "FONTCONFIG_FILE=$PWD/none.conf " +
              play,
-         "font"},
-        {copy + "echo '{' >assets/locales/en.json && " + play, "en.json"},
-        {copy + "echo 'oops' >>assets/shaders/mesh.frag && " + play, "mesh.frag"},
-        {copy + "rm assets/shaders/flat.vert && " + play, "flat.vert"},
+         "font", 1},
+        {copy + "echo '{' >assets/locales/en.json && " + play, "en.json", 1},
+        {copy + "echo 'oops' >>assets/shaders/mesh.frag && " + play, "mesh.frag", 1},
+        {copy + "rm assets/shaders/flat.vert && " + play, "flat.vert", 1},
+        {fmt::format("LD_PRELOAD='{}' ", SANQO_REFUSED_WINDOW) + play, "this window is refused", 1},
     };
-    for (const auto& [command, clue] : failures) {
+    for (const auto& [command, clue, status] : failures) {
         const Outcome outcome = Run(command);
-        EXPECT_THAT(outcome.status, testing::AnyOf(1, 2)) << command;
+        EXPECT_EQ(outcome.status, status) << command;
         EXPECT_THAT(outcome.errors, HasSubstr(clue)) << command;
         EXPECT_EQ(std::ranges::count(outcome.errors, '\n'), 1) << outcome.errors;
         const std::filesystem::path log = folder->Path() / "data/sanqo/sanqo.log";
