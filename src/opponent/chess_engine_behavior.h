@@ -49,6 +49,11 @@ public:
     void GoDepth(int depth) override;
     void GoTimeLimit(int seconds) override;
     bool IsThinking() const override { return currentThinkingThread.IsThinking(); }
+    // From the start of a search until the poll has reported its reply, and from the coming of any other
+    // reply until it has been reported. A newer reply takes the place of one still unread, so whoever must
+    // hear each one sends nothing while this holds. A search leaves its reply before it stops thinking, hence
+    // the order.
+    bool HasReplyOnItsWay() const { return IsThinking() || !engineMessage.IsEmpty(); }
     void Interrupt() override { currentThinkingThread.Interrupt(); }
 
     void OnEngineMessage(std::string_view message) override;

@@ -23,8 +23,13 @@ public:
 
     void Clear() { Take(); }
 
+    bool IsEmpty() const {
+        const std::scoped_lock lock(mutex);
+        return !value;
+    }
+
 private:
-    std::mutex mutex;
+    mutable std::mutex mutex;
     std::optional<Value> value;
 };
 

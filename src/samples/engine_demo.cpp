@@ -18,9 +18,11 @@ void EngineDemo::OnDestroy() {
 
 bool EngineDemo::CanServe(std::string_view operation, Progress needed) const {
     const bool thinking = ChessEngine->IsThinking();
-    if (!thinking && progress >= needed) return true;
+    const bool replying = ChessEngine->HasReplyOnItsWay();
+    if (!replying && progress >= needed) return true;
     Base::LogWarning("EngineDemo: {} skipped because the engine {}.", operation,
                      thinking                           ? "is searching"
+                     : replying                         ? "has a reply on its way"
                      : progress == Progress::NotStarted ? "has not been started"
                                                         : "has no position");
     return false;

@@ -1,5 +1,6 @@
 // A panel that sends single operations to the classic engine on its own object and shows the replies. The
-// buttons may be pressed in any order: a press that the engine could not serve is skipped with a warning.
+// buttons may be pressed in any order: a press that the engine could not serve, or that would come before the
+// last reply has been shown, is skipped with a warning.
 #pragma once
 
 #include <string>

@@ -164,6 +164,25 @@ TEST_F(SampleScenesTest, ThePanelAnswersItsButtonsInOrder) {
     EXPECT_THAT(LayoutFaults(), testing::IsEmpty());
 }
 
+TEST_F(SampleScenesTest, ThePanelWaitsForTheBestMoveOfASearchThatHasEnded) {
+    Open("EngineDemo");
+    for (const char* button : {"demo_start", "demo_new_game"}) {
+        Press(button);
+        Run(0.5f);
+    }
+    // Each search ends within the frame of its press, and its move waits for a poll of the slot.
+    const int pollFrames = Base::RoundToEven(EngineComponent::POLL_SECONDS / FRAME);
+    for (int frames = 0; frames <= pollFrames; ++frames) {
+        const int found = log.Count("OnBestMoveFound: ");
+        Press("demo_find_move");
+        for (int frame = 0; frame < frames; ++frame) Step();
+        Press("demo_ready");
+        Run(0.5f);
+        EXPECT_EQ(log.Count("OnBestMoveFound: "), found + 1) << "IsReady came " << frames << " frames later";
+    }
+    EXPECT_GT(log.Count("IsReady skipped because the engine has a reply on its way"), 0);
+}
+
 TEST_F(SampleScenesTest, ThePanelSurvivesItsButtonsInAnyOrder) {
     constexpr std::array BUTTONS{"demo_info",     "demo_start",     "demo_ready",
                                  "demo_new_game", "demo_find_move", "demo_make_move"};
@@ -172,6 +191,7 @@ TEST_F(SampleScenesTest, ThePanelSurvivesItsButtonsInAnyOrder) {
         Press(runtime->random.Pick(BUTTONS));
         if (runtime->random.Chance(0.3f)) Run(0.3f);
     }
+    Run(0.5f);  // For the last reply, which holds back the next press until it has been shown.
     Press("demo_start");
     Press("demo_new_game");
     EXPECT_TRUE(RunUntil([this] { return The<EngineDemo>().txtStatus->text == "newgameok"; }));
