@@ -63,7 +63,7 @@ struct Launch {
     }
 
     ScratchFolder folder;
-    Runtime runtime{{.application = App::ThisApplication(folder.path)}};
+    Runtime runtime{{.application = App::ThisApplication(Base::Folder(folder.path))}};
     Host host{runtime, {.offscreen = true}};
     InputFrame hand;
 };

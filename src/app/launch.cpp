@@ -23,7 +23,7 @@ std::filesystem::path AssetFolder() {
 
 }  // namespace
 
-Platform::Application ThisApplication(std::filesystem::path dataFolder) {
+Platform::Application ThisApplication(Base::Folder dataFolder) {
     return {.isDebugBuild = IS_DEBUG_BUILD,
             .version = SANQO_VERSION,
             .assetFolder = AssetFolder(),

@@ -10,7 +10,7 @@
 namespace App {
 
 // The facts of this build. Its assets are those beside the executable, or else those it was built from.
-Platform::Application ThisApplication(std::filesystem::path dataFolder);
+Platform::Application ThisApplication(Base::Folder dataFolder);
 
 // Checks the fonts and registers the content; throws for what is missing or broken.
 void Install(Platform::Runtime& runtime);

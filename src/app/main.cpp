@@ -37,8 +37,8 @@ Chinese chess on a three-dimensional board.
 
 void Play(const App::Options& options, Platform::Application application) {
     // First of all, so that a second copy leaves the folder as it found it, its log included.
-    const Platform::FolderLock lock(application.dataFolder / "sanqo.lock");
-    Base::SetLogSink(Base::LogFileSink({application.dataFolder / "sanqo.log", LOG_LIMIT_BYTES}));
+    const Platform::FolderLock lock(application.dataFolder);
+    Base::SetLogSink(Base::LogFileSink({application.dataFolder, "sanqo.log", LOG_LIMIT_BYTES}));
     if (!lock.IsHeld())
         Base::LogWarning("The data folder is not locked against a second copy: {}", lock.Problem());
     if (const int drafts = lock.RemoveDrafts())
@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
         } else if (options.version) {
             fmt::print("Sanqo {}\n", App::ThisApplication({}).version);
         } else {
-            Play(options, App::ThisApplication(Platform::UserDataFolder("sanqo")));
+            Play(options, App::ThisApplication(Base::Folder(Platform::UserDataFolder("sanqo"))));
         }
         return EXIT_SUCCESS;
     } catch (const App::UsageError& error) {

@@ -1,5 +1,6 @@
 #include "base/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/file.h>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <mutex>
 #include <system_error>
 #include <utility>
 
@@ -20,9 +22,26 @@ namespace fs = std::filesystem;
 constexpr int APPEND = O_WRONLY | O_CREAT | O_APPEND;
 constexpr std::string_view DRAFT_END = ".tmp";
 
+// Makes `call` again for as long as a signal interrupts it, and returns what it returned last. Never for
+// close(2), which on Linux has let the descriptor go even when it says it was interrupted.
+template <class Call>
+auto Retrying(Call call) {
+    for (;;) {
+        const auto result = call();
+        if (result != -1 || errno != EINTR) return result;
+    }
+}
+
+[[noreturn]] void Fail(std::string_view action, const fs::path& path, int error = errno,
+                       std::string_view why = {}) {
+    throw std::system_error(
+        error, std::generic_category(),
+        fmt::format("cannot {} {}{}{}", action, path.string(), why.empty() ? "" : ": ", why));
+}
+
 // "NAME.PID.tmp": the process number keeps two running copies of the game out of each other's draft.
-fs::path DraftOf(const fs::path& path) {
-    return fmt::format("{}.{}{}", path.string(), ::getpid(), DRAFT_END);
+std::string DraftOf(std::string_view name) {
+    return fmt::format("{}.{}{}", name, ::getpid(), DRAFT_END);
 }
 
 bool IsDraft(std::string_view name) {
@@ -41,38 +60,123 @@ std::string_view KindOf(mode_t mode) {
     return "a device";
 }
 
+// What stands at `name` in the folder, a link itself rather than what it leads to; nothing when nothing does.
+std::optional<struct stat> StatusAt(int folder, const char* name) {
+    struct stat status {};
+    if (Retrying([&] { return ::fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW); }) != 0)
+        return std::nullopt;
+    return status;
+}
+
+// A deleted folder keeps its descriptor, but takes no new file.
+bool IsDeleted(int folder) {
+    struct stat status {};
+    return folder != AT_FDCWD && Retrying([&] { return ::fstat(folder, &status); }) == 0 &&
+           status.st_nlink == 0;
+}
+
+void RenameIn(const Folder& folder, const std::string& from, const std::string& to) {
+    const int at = folder.Descriptor();
+    if (Retrying([&] { return ::renameat(at, from.c_str(), at, to.c_str()); }) != 0)
+        Fail("rename", folder.Path() / from);
+}
+
+// The folder and those above it that are missing.
+void MakeFolders(const fs::path& path) {
+    fs::path made;
+    for (const fs::path& step : path) {
+        made /= step;
+        if (Retrying([&] { return ::mkdir(made.c_str(), 0755); }) != 0 && errno != EEXIST)
+            Fail("make the folder", made);
+    }
+}
+
 }  // namespace
+
+struct Folder::Held {
+    Held() = default;
+    Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
+    ~Held() {
+        if (descriptor >= 0) ::close(descriptor);
+    }
+
+    std::mutex mutex;
+    int descriptor = -1;
+};
+
+Folder::Folder(fs::path path) : path(std::move(path)), held(std::make_shared<Held>()) {}
+
+int Folder::Descriptor() const {
+    if (!held) Fail("open the folder", path, ENOENT);
+    const std::scoped_lock lock(held->mutex);
+    if (held->descriptor >= 0) return held->descriptor;
+
+    const auto open = [&] {
+        return Retrying([&] { return ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
+    };
+    held->descriptor = open();
+    if (held->descriptor < 0 && errno == ENOENT) {
+        MakeFolders(path);
+        held->descriptor = open();
+    }
+    if (held->descriptor < 0) Fail("open the folder", path);
+    return held->descriptor;
+}
 
 NotARegularFile::NotARegularFile(const fs::path& path, std::string_view kind)
     : std::runtime_error(fmt::format("{} is {}, not a regular file", path.string(), kind)), kind(kind) {}
 
-fs::path SetAside(const fs::path& path) {
-    fs::path aside = fs::path(path) += ".damaged";
-    for (int copy = 2; fs::symlink_status(aside).type() != fs::file_type::not_found; ++copy) {
-        aside = fmt::format("{}.damaged-{}", path.string(), copy);
+fs::path SetAside(const Folder& folder, std::string_view name) {
+    std::string aside = fmt::format("{}.damaged", name);
+    for (int copy = 2; StatusAt(folder.Descriptor(), aside.c_str()); ++copy) {
+        aside = fmt::format("{}.damaged-{}", name, copy);
     }
-    fs::rename(path, aside);
-    return aside;
+    RenameIn(folder, std::string(name), aside);
+    return folder.Path() / aside;
 }
 
-// The body may throw once the descriptor is the object's own: the destructor then closes it.
 File::File(fs::path name, int flags, Opening opening) : File(std::move(name)) {
+    Open(AT_FDCWD, path.c_str(), flags, opening);
+}
+
+File::File(const Folder& folder, std::string_view name, int flags, Opening opening)
+    : File(folder.Path() / name) {
+    int at = -1;
+    try {
+        at = folder.Descriptor();
+    } catch (const std::system_error& error) {
+        Fail("open", error.code().value());
+    }
+    Open(at, std::string(name).c_str(), flags, opening);
+}
+
+// The constructors may throw once the descriptor is the object's own: the destructor then closes it.
+void File::Open(int folder, const char* name, int flags, Opening opening) {
+    const auto open = [&](int more) {
+        return Retrying([&] { return ::openat(folder, name, flags | O_CLOEXEC | more, 0644); });
+    };
+    const auto fail = [&](int error) {
+        if (error == ENOENT && IsDeleted(folder)) Fail("open", error, "its folder has been deleted");
+        Fail("open", error);
+    };
     if (opening == Opening::FollowingLinks) {
-        fd = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
-        if (fd < 0) Fail("open");
+        fd = open(0);
+        if (fd < 0) fail(errno);
         return;
     }
     // O_NONBLOCK keeps a FIFO or a device from holding the opening up, and O_NOCTTY keeps a terminal from
     // becoming the process's own.
-    fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0644);
+    fd = open(O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
     const int error = errno;
     // What stands at the path tells whether a failure (ELOOP for a link, ENXIO for a FIFO without a reader,
     // EISDIR for a folder) came for want of a regular file.
-    struct stat status {};
-    if (fd >= 0 ? ::fstat(fd, &status) == 0 : ::lstat(path.c_str(), &status) == 0) {
-        if (!S_ISREG(status.st_mode)) throw NotARegularFile(path, KindOf(status.st_mode));
-    }
-    if (fd < 0) Fail("open", error);
+    struct stat opened {};
+    const std::optional<struct stat> standing =
+        fd >= 0 ? (Retrying([&] { return ::fstat(fd, &opened); }) == 0 ? std::optional(opened) : std::nullopt)
+                : StatusAt(folder, name);
+    if (standing && !S_ISREG(standing->st_mode)) throw NotARegularFile(path, KindOf(standing->st_mode));
+    if (fd < 0) fail(error);
     const int mode = ::fcntl(fd, F_GETFL);
     if (mode < 0 || ::fcntl(fd, F_SETFL, mode & ~O_NONBLOCK) != 0) Fail("open");
 }
@@ -92,9 +196,8 @@ std::string File::ReadAll(std::size_t limitBytes) const {
 
     std::string contents;
     std::array<char, 16384> block;
-    while (const ssize_t count = ::read(fd, block.data(), block.size())) {
-        if (count < 0 && errno != EINTR) Fail("read");
-        if (count <= 0) continue;
+    while (const ssize_t count = Retrying([&] { return ::read(fd, block.data(), block.size()); })) {
+        if (count < 0) Fail("read");
         if (std::cmp_greater(count, limitBytes - contents.size())) tooLarge();
         contents.append(block.data(), count);
     }
@@ -103,84 +206,97 @@ std::string File::ReadAll(std::size_t limitBytes) const {
 
 void File::WriteAll(std::string_view bytes) const {
     while (!bytes.empty()) {
-        const ssize_t count = ::write(fd, bytes.data(), bytes.size());
-        if (count > 0) bytes.remove_prefix(count);
-        if (count < 0 && errno != EINTR) Fail("write");
+        const ssize_t count = Retrying([&] { return ::write(fd, bytes.data(), bytes.size()); });
+        if (count < 0) Fail("write");
+        bytes.remove_prefix(count);
     }
 }
 
 // EINVAL comes from file systems that have nothing to flush.
 void File::Sync() const {
-    if (::fsync(fd) != 0 && errno != EINVAL) Fail("flush");
+    if (Retrying([&] { return ::fsync(fd); }) != 0 && errno != EINVAL) Fail("flush");
 }
 
 void File::CutTo(std::uintmax_t size) const {
-    while (::ftruncate(fd, static_cast<off_t>(size)) != 0) {
-        if (errno != EINTR) Fail(fmt::format("cut back to {} bytes", size));
-    }
+    if (Retrying([&] { return ::ftruncate(fd, static_cast<off_t>(size)); }) != 0)
+        Fail(fmt::format("cut back to {} bytes", size));
 }
 
 std::uintmax_t File::Size() const {
     struct stat status {};
-    if (::fstat(fd, &status) != 0) Fail("examine");
+    if (Retrying([&] { return ::fstat(fd, &status); }) != 0) Fail("examine");
     return status.st_size;
 }
 
 void File::Lock() const {
-    while (::flock(fd, LOCK_EX) != 0) {
-        if (errno != EINTR) Fail("lock");
-    }
+    if (Retrying([&] { return ::flock(fd, LOCK_EX); }) != 0) Fail("lock");
 }
 
 bool File::TryLock() const {
-    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        if (errno == EWOULDBLOCK) return false;
-        if (errno != EINTR) Fail("lock");
-    }
-    return true;
+    if (Retrying([&] { return ::flock(fd, LOCK_EX | LOCK_NB); }) == 0) return true;
+    if (errno != EWOULDBLOCK) Fail("lock");
+    return false;
 }
 
-bool File::IsAtItsPath() const {
-    struct stat opened {
-    }, named{};
-    if (::fstat(fd, &opened) != 0) Fail("examine");
-    return ::lstat(path.c_str(), &named) == 0 && named.st_dev == opened.st_dev &&
-           named.st_ino == opened.st_ino;
+bool File::IsAt(const Folder& folder, std::string_view name) const {
+    struct stat opened {};
+    if (Retrying([&] { return ::fstat(fd, &opened); }) != 0) Fail("examine");
+    const std::optional<struct stat> named = StatusAt(folder.Descriptor(), std::string(name).c_str());
+    return named && named->st_dev == opened.st_dev && named->st_ino == opened.st_ino;
 }
 
-void File::Fail(std::string_view action, int error) const {
-    throw std::system_error(error, std::generic_category(),
-                            fmt::format("cannot {} {}", action, path.string()));
+void File::Fail(std::string_view action, int error, std::string_view why) const {
+    Base::Fail(action, path, error, why);
 }
 
 std::string ReadFile(const fs::path& path) {
     return File(path, O_RDONLY).ReadAll();
 }
 
-void WriteFileAtomically(const fs::path& path, std::string_view contents) {
-    const fs::path folder = fs::absolute(path).parent_path();
-    fs::create_directories(folder);
-
-    const fs::path draft = DraftOf(path);
+void WriteFileAtomically(const Folder& folder, std::string_view name, std::string_view contents) {
+    const std::string draft = DraftOf(name);
     try {
-        const File file(draft, O_WRONLY | O_CREAT | O_TRUNC, File::Opening::RegularOnly);
+        const File file(folder, draft, O_WRONLY | O_CREAT | O_TRUNC, File::Opening::RegularOnly);
         file.WriteAll(contents);
         file.Sync();
-        fs::rename(draft, path);
+        RenameIn(folder, draft, std::string(name));
     } catch (...) {
-        std::error_code ignored;
-        fs::remove(draft, ignored);
+        // The folder is open by now if this write made a draft in it.
+        try {
+            Retrying([&] { return ::unlinkat(folder.Descriptor(), draft.c_str(), 0); });
+        } catch (const std::system_error&) {
+        }
         throw;
     }
-    File(folder, O_RDONLY | O_DIRECTORY).Sync();
+    File(folder, ".", O_RDONLY | O_DIRECTORY).Sync();
 }
 
-int RemoveDrafts(const fs::path& folder) {
+void WriteFileAtomically(const fs::path& path, std::string_view contents) {
+    WriteFileAtomically(Folder(path.has_parent_path() ? path.parent_path() : "."), path.filename().native(),
+                        contents);
+}
+
+int RemoveDrafts(const Folder& folder) {
+    // A folder that cannot be read holds no draft that could be removed. The listing needs a descriptor of
+    // its own, which it closes.
+    int at = -1;
+    try {
+        at = folder.Descriptor();
+    } catch (const std::system_error&) {
+        return 0;
+    }
+    const int listed = Retrying([&] { return ::openat(at, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
+    if (listed < 0) return 0;
+    const std::unique_ptr<DIR, int (*)(DIR*)> listing(::fdopendir(listed), ::closedir);
+    if (!listing) {
+        ::close(listed);
+        return 0;
+    }
     int removed = 0;
-    std::error_code error;  // A folder that cannot be read holds no draft that could be removed.
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
-        if (IsDraft(entry.path().filename().native()) && entry.is_regular_file(error) &&
-            fs::remove(entry.path(), error))
+    while (const dirent* entry = ::readdir(listing.get())) {
+        const std::optional<struct stat> status = StatusAt(at, entry->d_name);
+        if (IsDraft(entry->d_name) && status && S_ISREG(status->st_mode) &&
+            Retrying([&] { return ::unlinkat(at, entry->d_name, 0); }) == 0)
             ++removed;
     }
     return removed;
@@ -188,29 +304,33 @@ int RemoveDrafts(const fs::path& folder) {
 
 namespace {
 
-// Sets aside `path`, which is `kind`, and adds a line for the log to `said`. Another writer may have been
-// first.
-void SetAsideInTheWay(const fs::path& path, std::string_view kind, std::optional<std::string>& said) {
+// Sets aside `name` in `folder`, which is `kind`, and adds a line for the log to `said`. Another writer may
+// have been first.
+void SetAsideInTheWay(const Folder& folder, std::string_view name, std::string_view kind,
+                      std::optional<std::string>& said) {
     try {
         const std::string line =
             fmt::format("{} was {}, not a regular file: it is kept as {}, and a new file took its place",
-                        path.string(), kind, SetAside(path).string());
+                        (folder.Path() / name).string(), kind, SetAside(folder, name).string());
         said = said ? fmt::format("{}; {}", *said, line) : line;
-    } catch (const fs::filesystem_error& failure) {
+    } catch (const std::system_error& failure) {
         if (failure.code() != std::errc::no_such_file_or_directory) throw;
     }
 }
 
 }  // namespace
 
+BoundedFile::BoundedFile(const fs::path& path, std::size_t limitBytes)
+    : BoundedFile(Folder(path.has_parent_path() ? path.parent_path() : "."), path.filename(), limitBytes) {}
+
 std::optional<std::string> BoundedFile::Append(std::string_view line) const {
-    if (line.size() > limitBytes) throw std::length_error("a line is too long for " + path.string());
+    if (line.size() > limitBytes) throw std::length_error("a line is too long for " + Path().string());
     std::optional<std::string> setAside;
     for (;;) {
         const File file = Open(setAside);
         file.Lock();
         // Between the opening and the lock, another writer may have made this file the old generation.
-        if (!file.IsAtItsPath()) continue;
+        if (!file.IsAt(folder, name)) continue;
         const std::uintmax_t size = file.Size();
         if (size + line.size() > limitBytes) {
             // Writers waiting for this file's lock will find that it is no longer at the path.
@@ -237,24 +357,19 @@ std::optional<std::string> BoundedFile::Prepare() const {
 
 File BoundedFile::Open(std::optional<std::string>& setAside) const {
     try {
-        return File(path, APPEND, File::Opening::RegularOnly);
+        return File(folder, name, APPEND, File::Opening::RegularOnly);
     } catch (const NotARegularFile& error) {
-        SetAsideInTheWay(path, error.Kind(), setAside);
-    } catch (const std::system_error& error) {
-        if (error.code() != std::errc::no_such_file_or_directory) throw;
-        std::error_code ignored;  // Opening the file below tells what matters.
-        fs::create_directories(path.parent_path(), ignored);
+        SetAsideInTheWay(folder, name, error.Kind(), setAside);
     }
-    return File(path, APPEND, File::Opening::RegularOnly);
+    return File(folder, name, APPEND, File::Opening::RegularOnly);
 }
 
 // A rename would put the file in place of a link or a FIFO, losing it, and cannot replace a folder.
 void BoundedFile::MakeOld(std::optional<std::string>& setAside) const {
-    const fs::path old = fs::path(path) += ".old";
-    struct stat status {};
-    if (::lstat(old.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
-        SetAsideInTheWay(old, KindOf(status.st_mode), setAside);
-    fs::rename(path, old);
+    const std::string old = name + ".old";
+    const std::optional<struct stat> status = StatusAt(folder.Descriptor(), old.c_str());
+    if (status && !S_ISREG(status->st_mode)) SetAsideInTheWay(folder, old, KindOf(status->st_mode), setAside);
+    RenameIn(folder, name, old);
 }
 
 }  // namespace Base

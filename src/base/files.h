@@ -1,11 +1,13 @@
-// Whole-file reads and writes, open files, and files of lines that keep to a size. Failures are
-// std::system_error, and their text names the file.
+// Whole-file reads and writes, open files and folders, and files of lines that keep to a size. Failures
+// are std::system_error, and their text names the file. Every call that these make is made again when a
+// signal interrupts it, so that a caught signal never costs a save or a line.
 #pragma once
 
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -13,14 +15,37 @@
 
 namespace Base {
 
+// A folder held open. Whatever is made, read, renamed or removed through it happens in this very folder,
+// wherever it is moved to; once it is deleted, that fails with ENOENT, and nothing lands in a folder made
+// at its path since. It is made, where missing, and opened at its first use, and held from then on by this
+// value and all its copies.
+class Folder {
+public:
+    // No folder: every use fails.
+    Folder() = default;
+    explicit Folder(std::filesystem::path path);
+
+    const std::filesystem::path& Path() const { return path; }
+    // Throws when the folder can be neither found nor made.
+    int Descriptor() const;
+
+private:
+    struct Held;
+
+    std::filesystem::path path;
+    std::shared_ptr<Held> held;
+};
+
 std::string ReadFile(const std::filesystem::path& path);
 
-// Replaces the file, making its folder when needed. A kill or a power cut at any moment leaves either
-// the old contents or the new, and maybe a draft beside them.
+// Replaces the file `name` in `folder`. A kill or a power cut at any moment leaves either the old contents
+// or the new, and maybe a draft beside them.
+void WriteFileAtomically(const Folder& folder, std::string_view name, std::string_view contents);
+// The same for the file at `path`, making its folder when needed.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view contents);
 // Removes the drafts that killed writes left in `folder`, and tells how many there were. Only for a caller
 // that knows no write is under way there: a live draft looks no different.
-int RemoveDrafts(const std::filesystem::path& folder);
+int RemoveDrafts(const Folder& folder);
 
 // Something other than a regular file stands where one should: a link, a folder, a FIFO, a socket or a
 // device.
@@ -35,10 +60,10 @@ private:
     std::string kind;
 };
 
-// Moves whatever stands at `path` out of the way, as "<name>.damaged", or "<name>.damaged-2" and so on: an
-// earlier one keeps its name, since it may be the one worth rescuing. A link is moved, never followed.
-// Returns the new name.
-std::filesystem::path SetAside(const std::filesystem::path& path);
+// Moves whatever stands at `name` in `folder` out of the way, as "<name>.damaged", or "<name>.damaged-2"
+// and so on: an earlier one keeps its name, since it may be the one worth rescuing. A link is moved, never
+// followed. Returns the new path.
+std::filesystem::path SetAside(const Folder& folder, std::string_view name);
 
 // An open file, closed with this object.
 class File {
@@ -53,6 +78,8 @@ public:
 
     // `flags` are those of open(2); with O_CREAT a missing file is made.
     File(std::filesystem::path path, int flags, Opening opening = Opening::FollowingLinks);
+    // The file `name` in `folder`.
+    File(const Folder& folder, std::string_view name, int flags, Opening opening = Opening::FollowingLinks);
     File(File&& other) noexcept;
     File& operator=(File&&) = delete;
     ~File();
@@ -70,12 +97,13 @@ public:
     void Lock() const;
     // Takes the lock if no other open file holds it, and tells whether it did.
     bool TryLock() const;
-    // Whether the path still names this file, rather than one that has been put in its place.
-    bool IsAtItsPath() const;
+    // Whether `name` in `folder` still names this file, rather than one that has been put in its place.
+    bool IsAt(const Folder& folder, std::string_view name) const;
 
 private:
     explicit File(std::filesystem::path path);
-    [[noreturn]] void Fail(std::string_view action, int error = errno) const;
+    void Open(int folder, const char* name, int flags, Opening opening);
+    [[noreturn]] void Fail(std::string_view action, int error = errno, std::string_view why = {}) const;
 
     std::filesystem::path path;
     int fd = -1;
@@ -96,18 +124,19 @@ private:
 // again once there is room.
 class BoundedFile {
 public:
-    BoundedFile(std::filesystem::path path, std::size_t limitBytes)
-        : path(std::move(path)), limitBytes(limitBytes) {}
+    BoundedFile(Folder folder, std::string name, std::size_t limitBytes)
+        : folder(std::move(folder)), name(std::move(name)), limitBytes(limitBytes) {}
+    // The file at `path`, in a folder of its own for the one above it.
+    BoundedFile(const std::filesystem::path& path, std::size_t limitBytes);
 
-    // Writes `line`, which ends in a newline, in one piece, making the folder when needed. Returns a line for
-    // the log when something had to be set aside first. Throws std::length_error when the line alone is over
-    // the limit.
+    // Writes `line`, which ends in a newline, in one piece. Returns a line for the log when something had to
+    // be set aside first. Throws std::length_error when the line alone is over the limit.
     [[nodiscard]] std::optional<std::string> Append(std::string_view line) const;
-    // Makes the folder and the file where they are missing, setting aside what is in the file's place, and
-    // returns what Append does. Throws when no line could be written.
+    // Makes the file where it is missing, setting aside what is in its place, and returns what Append does.
+    // Throws when no line could be written.
     [[nodiscard]] std::optional<std::string> Prepare() const;
 
-    const std::filesystem::path& Path() const { return path; }
+    std::filesystem::path Path() const { return folder.Path() / name; }
     std::size_t LimitBytes() const { return limitBytes; }
 
 private:
@@ -115,7 +144,8 @@ private:
     // Turns the file into "<name>.old", setting aside whatever else than a regular file stands there.
     void MakeOld(std::optional<std::string>& setAside) const;
 
-    std::filesystem::path path;
+    Folder folder;
+    std::string name;
     std::size_t limitBytes;
 };
 

@@ -87,14 +87,39 @@ TEST(Files, DraftsOfKilledWritesAreTheOnlyFilesRemovedAsDrafts) {
         Base::WriteFileAtomically(path / other, "");
     std::filesystem::create_directory(path / "folder.9.tmp");
 
-    EXPECT_EQ(Base::RemoveDrafts(path), 2);
+    EXPECT_EQ(Base::RemoveDrafts(Base::Folder(path)), 2);
     std::vector<std::string> left;
     for (const auto& entry : std::filesystem::directory_iterator(path))
         left.push_back(entry.path().filename());
     std::ranges::sort(left);
     EXPECT_THAT(left, ElementsAre(".5.tmp", "a.12x.tmp", "folder.9.tmp", "notes.tmp", "save.json",
                                   "save.json.8.tmp.old", "save.json.tmp"));
-    EXPECT_EQ(Base::RemoveDrafts(path / "missing"), 0);
+    EXPECT_EQ(Base::RemoveDrafts(Base::Folder(path / "save.json")), 0);
+}
+
+// What goes through a folder follows it when it is moved, and fails once it is deleted, so that nothing lands
+// in a folder that was made at its path since.
+TEST(Files, WritesThroughAFolderFollowItAndFailOnceItIsDeleted) {
+    const Testing::TempFolder root;
+    const fs::path path = root.Path() / "data", moved = root.Path() / "moved";
+    const Base::Folder folder(path);
+    const Base::BoundedFile log(folder, "a.log", 100);
+    Base::WriteFileAtomically(folder, "a.json", "first");
+    EXPECT_EQ(log.Append("one\n"), std::nullopt);
+
+    fs::rename(path, moved);
+    fs::create_directory(path);
+    Base::WriteFileAtomically(folder, "a.json", "second");
+    EXPECT_EQ(log.Append("two\n"), std::nullopt);
+    EXPECT_EQ(Base::ReadFile(moved / "a.json"), "second");
+    EXPECT_EQ(Base::ReadFile(moved / "a.log"), "one\ntwo\n");
+
+    fs::remove_all(moved);
+    const auto deleted = testing::ThrowsMessage<std::system_error>(HasSubstr("its folder has been deleted"));
+    EXPECT_THAT([&] { Base::WriteFileAtomically(folder, "a.json", "third"); }, deleted);
+    EXPECT_THAT([&] { (void)log.Append("three\n"); }, deleted);
+    EXPECT_EQ(Base::RemoveDrafts(folder), 0);
+    EXPECT_TRUE(fs::is_empty(path));
 }
 
 // A file of that name stands where the folder would have to be.
@@ -388,15 +413,16 @@ TEST(LogFile, AFailureIsSaidOnceUntilTheFileHasTakenALineAgain) {
     fs::remove(file.Path().parent_path());
     sink(Base::LogLevel::Warning, "kept");
     const std::string kept = Base::ReadFile(file.Path());
+    // Made and opened by then, the folder is the file's for good: a file in its place changes nothing.
     fs::remove_all(file.Path().parent_path());
     Unwritable(folder);
     sink(Base::LogLevel::Warning, "lost again");
     sink(Base::LogLevel::Warning, "lost too");
     const std::string terminal = testing::internal::GetCapturedStderr();
 
-    const std::string said =
-        "error: the log is not kept: cannot open " + file.Path().string() + ": Not a directory\n";
-    EXPECT_EQ(terminal, said + "error: printed\n" + said);
+    const std::string said = "error: the log is not kept: cannot open " + file.Path().string();
+    EXPECT_EQ(terminal, said + ": Not a directory\nerror: printed\n" + said +
+                            ": its folder has been deleted: No such file or directory\n");
     EXPECT_THAT(kept, testing::EndsWith(" warning: kept\n"));
 }
 

@@ -36,7 +36,7 @@ TEST_F(UtilsTest, PreferencesAreLoggedAndOnDiskAtOnce) {
     PlayerPrefsUtils::SaveIntArray("list", std::vector{3, -1, 2});
     EXPECT_THAT(log.Infos(), ElementsAre("PlayerPrefsUtils - SaveInt: [flag, 1]",
                                          "PlayerPrefsUtils - SaveString: [list, 3;-1;2]"));
-    EXPECT_EQ(Preferences(dataFolder.Path() / "preferences.json").GetString("list"), "3;-1;2");
+    EXPECT_EQ(Preferences(Base::Folder(dataFolder.Path()), "preferences.json").GetString("list"), "3;-1;2");
     EXPECT_THAT(PlayerPrefsUtils::LoadIntArray("list", {}), ElementsAre(3, -1, 2));
     EXPECT_THAT(PlayerPrefsUtils::LoadIntArray("absent", {7}), ElementsAre(7));
 }

@@ -95,7 +95,7 @@ TEST_F(WidgetsTest, TheSoundToggleShowsAndStoresTheAudioPause) {
     toggle.OnButtonClick();
     EXPECT_FALSE(runtime->audio.IsPaused());
     EXPECT_EQ(toggle.Image->sprite, toggle.spriteOn);
-    EXPECT_EQ(Preferences(dataFolder.Path() / "preferences.json").GetInt("Sound"), 1);
+    EXPECT_EQ(Preferences(Base::Folder(dataFolder.Path()), "preferences.json").GetInt("Sound"), 1);
 }
 
 TEST_F(WidgetsTest, TheWinPictureKeepsItsTimetable) {

@@ -9,7 +9,7 @@ using App::Utils::SaveDataUtils;
 struct SolvedPuzzles : Testing::RuntimeTest {
     // As the next run would find it, were this one killed now.
     std::string OnDisk() const {
-        return Platform::Preferences(dataFolder.Path() / "preferences.json")
+        return Platform::Preferences(Base::Folder(dataFolder.Path()), "preferences.json")
             .GetString("pref_puzzles_solved_states");
     }
 };

@@ -8,7 +8,7 @@ using namespace Platform;
 
 RuntimeTest::RuntimeTest() {
     options.application = {
-        .version = "1.2.3", .assetFolder = SANQO_TEST_ASSETS, .dataFolder = dataFolder.Path()};
+        .version = "1.2.3", .assetFolder = SANQO_TEST_ASSETS, .dataFolder = Base::Folder(dataFolder.Path())};
     Restart();
 }
 

@@ -167,16 +167,18 @@ TEST_F(CommandLineTest, AFailedStartKeepsItsReasonInTheLogThoughAFifoStoodInItsP
 }
 
 TEST_F(CommandLineTest, ASecondCopyOnOneFolderSaysSoTouchesNothingAndFails) {
-    // First the lock is held by a stand-in, which leaves the folder still, then by a copy of the game.
+    // First the lock is held by a stand-in, which leaves the folder still, then by a copy of the game, under
+    // which the file that once was the lock is deleted and a FIFO put in its place.
     const Outcome outcome = Run(
-        "mkdir -p data/sanqo && echo draft >data/sanqo/save.json.99999.tmp && "
-        "(exec 9>data/sanqo/sanqo.lock && flock 9 && touch held && exec sleep 600) & holder=$!; "
+        "mkdir -p data/sanqo && echo draft >data/sanqo/save.json.99999.tmp && : >data/sanqo/sanqo.lock && "
+        "(exec 9<data/sanqo && flock 9 && touch held && exec sleep 600) & holder=$!; "
         "while [ ! -e held ]; do sleep 0.1; done; "
         "look() { cd data/sanqo && ls -la --time-style=full-iso && md5sum *; }; before=$(look); "
         "timeout 60 \"$game\"; echo \"refused $?\"; [ \"$before\" = \"$(look)\" ] && echo untouched; "
         "\"$game\" --version >/dev/null && echo answers; kill $holder; wait $holder 2>/dev/null; "
         "timeout --preserve-status --kill-after 10 120 \"$game\" --size 320x240 & first=$!; "
         "for i in $(seq 600); do [ -e data/sanqo/preferences.json ] && break; sleep 0.1; done; "
+        "rm data/sanqo/sanqo.lock && mkfifo data/sanqo/sanqo.lock; "
         "timeout 60 \"$game\"; echo \"refused $?\"; [ -e data/sanqo/save.json.99999.tmp ] || echo tidied; "
         "kill -TERM $first; wait $first; echo \"first $?\"");
     EXPECT_EQ(outcome.output, "refused 1\nuntouched\nanswers\nrefused 1\ntidied\nfirst 0\n");
@@ -185,18 +187,38 @@ TEST_F(CommandLineTest, ASecondCopyOnOneFolderSaysSoTouchesNothingAndFails) {
     EXPECT_EQ(outcome.errors, line + line);
 }
 
+// The copy whose folder is deleted says once that it keeps nothing more, and its shutdown leaves nothing in
+// the folder that a second copy made.
+TEST_F(CommandLineTest, ACopyWhoseFolderIsDeletedWritesNothingIntoTheNextCopysFolder) {
+    const std::string start = "timeout --preserve-status --kill-after 10 120 \"$game\" --size 320x240 & ";
+    const std::string started =
+        "for i in $(seq 600); do [ -e data/sanqo/preferences.json ] && break; sleep 0.1; done; ";
+    const Outcome outcome =
+        Run(start + "first=$!; " + started + "rm -r data/sanqo; " + start + "second=$!; " + started +
+            "kill -TERM $first; wait $first; echo \"first $?\"; " +
+            "grep -c 'destroyBannerAd skipped' data/sanqo/sanqo.log; " +
+            "kill -TERM $second; wait $second; echo \"second $?\"; " +
+            "grep -c 'destroyBannerAd skipped' data/sanqo/sanqo.log");
+    EXPECT_EQ(outcome.output, "first 0\n0\nsecond 0\n1\n");
+    EXPECT_THAT(outcome.errors, testing::MatchesRegex(
+                                    "error: the log is not kept: cannot open [^\n]*/data/sanqo/[a-z.]+: its "
+                                    "folder has been deleted: No such file or directory\n"));
+}
+
 TEST_F(CommandLineTest, EachEndSignalEndsTheRunInGoodOrderAtAnyMomentEvenWithAFifoAndADeviceAsSaves) {
     for (const char* signal : {"TERM", "INT", "HUP"}) {
-        for (const char* sign : {"sanqo.lock", "preferences.json"}) {
+        // The kernel's list of locks shows the data folder's.
+        for (const char* sign :
+             {"grep -q \":$(stat -c %i data/sanqo) \" /proc/locks", "[ -f data/sanqo/preferences.json ]"}) {
             const Outcome outcome =
                 Run(fmt::format("mkdir -p data/sanqo && mkfifo data/sanqo/save.json && ln -s /dev/zero "
                                 "data/sanqo/preferences.json && "
                                 "timeout --preserve-status --kill-after 10 60 \"$game\" --size 320x240 & "
-                                "for i in $(seq 600); do [ -f data/sanqo/{} ] && break; sleep 0.1; done; "
+                                "for i in $(seq 600); do {} && break; sleep 0.1; done; "
                                 "kill -{} $!; wait $!",
                                 sign, signal));
-            EXPECT_EQ(outcome.status, 0) << signal << " once there is " << sign;
-            EXPECT_EQ(outcome.output + outcome.errors, "") << signal << " once there is " << sign;
+            EXPECT_EQ(outcome.status, 0) << signal << " once " << sign;
+            EXPECT_EQ(outcome.output + outcome.errors, "") << signal << " once " << sign;
         }
         // Once it has saved, the run has also gone through its shutdown.
         EXPECT_THAT(Base::ReadFile(folder->Path() / "data/sanqo/sanqo.log"),

@@ -63,7 +63,7 @@ Desktop::Desktop(std::filesystem::path path, glm::ivec2 size)
 }
 
 Process Desktop::StartGame(const std::string& options) const {
-    Platform::Preferences saved(folder / "sanqo/preferences.json");
+    Platform::Preferences saved(Base::Folder(folder / "sanqo"), "preferences.json");
     saved.SetString("consent_answer", "declined");
     saved.Save();
     return {fmt::format("env DISPLAY={} SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy XDG_DATA_HOME='{}' "

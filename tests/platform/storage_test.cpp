@@ -1,14 +1,17 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <csignal>
 #include <cstdlib>
 #include <functional>
 #include <optional>
 #include <tuple>
+#include <vector>
 
 #include "base/files.h"
 #include "harness/runtime_test.h"
@@ -78,25 +81,65 @@ TEST_F(StorageTest, AnythingButASmallRegularFileIsSetAsideUnreadAndNeverWaitedOn
     EXPECT_EQ(Base::ReadFile(elsewhere), R"({"level": 3})");
 }
 
-TEST(FolderLock, OneCopyHoldsAFolderAndOnlyItRemovesDrafts) {
-    const Testing::TempFolder folder;
-    const auto lockFile = folder.Path() / "data" / "app.lock",
-               draft = folder.Path() / "data" / "save.json.1.tmp";
-    std::optional<FolderLock> first(std::in_place, lockFile);
-    ASSERT_TRUE(first->IsHeld());
-    Base::WriteFileAtomically(draft, "left by a kill");
+// Each name in the folder with what stands there and when it last changed.
+std::vector<std::string> Listing(const std::filesystem::path& folder) {
+    std::vector<std::string> listing;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        struct stat status {};
+        EXPECT_EQ(::lstat(entry.path().c_str(), &status), 0);
+        listing.push_back(fmt::format("{} {:o} {} {}.{}", entry.path().filename().string(), status.st_mode,
+                                      status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec));
+    }
+    std::ranges::sort(listing);
+    return listing;
+}
 
-    EXPECT_THAT([&] { FolderLock second(lockFile); },
-                testing::ThrowsMessage<FolderInUse>(testing::HasSubstr(lockFile.parent_path().string())));
-    EXPECT_TRUE(exists(draft));
-    EXPECT_EQ(first->RemoveDrafts(), 1);
-    EXPECT_FALSE(exists(draft));
+// Whatever stands at the name that a lock file once had, made before the first copy or after it, and
+// whatever becomes of it, the second copy is refused and finds the folder as it was.
+TEST(FolderLock, OneCopyHoldsAFolderWhateverIsInItAndOnlyItRemovesDrafts) {
+    namespace fs = std::filesystem;
+    const Testing::TempFolder root;
+    const auto fifo = [](const fs::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); };
+    const std::vector<
+        std::tuple<std::string, std::function<void(const fs::path&)>, std::function<void(const fs::path&)>>>
+        cases{
+            {"a file", [](const fs::path& lock) { Base::WriteFileAtomically(lock, ""); }, {}},
+            {"a link", [&](const fs::path& lock) { fs::create_symlink(root.Path(), lock); }, {}},
+            {"a dangling link",
+             [&](const fs::path& lock) { fs::create_symlink(root.Path() / "none", lock); },
+             {}},
+            {"a folder", [](const fs::path& lock) { fs::create_directory(lock); }, {}},
+            {"a FIFO", fifo, {}},
+            {"a file deleted", [](const fs::path& lock) { Base::WriteFileAtomically(lock, ""); },
+             [](const fs::path& lock) { fs::remove(lock); }},
+            {"a file renamed", [](const fs::path& lock) { Base::WriteFileAtomically(lock, ""); },
+             [](const fs::path& lock) { fs::rename(lock, lock.string() + ".old"); }},
+            {"a FIFO made later", {}, fifo},
+        };
+    for (const auto& [kind, before, after] : cases) {
+        const fs::path data = root.Path() / kind, lock = data / "sanqo.lock",
+                       draft = data / "save.json.1.tmp";
+        fs::create_directory(data);
+        if (before) before(lock);
+        std::optional<FolderLock> first(std::in_place, Base::Folder(data));
+        ASSERT_TRUE(first->IsHeld()) << kind;
+        if (after) after(lock);
+        Base::WriteFileAtomically(draft, "left by a kill");
 
-    first.reset();
-    EXPECT_TRUE(FolderLock(lockFile).IsHeld());
+        const std::vector<std::string> seen = Listing(data);
+        EXPECT_THAT([&] { FolderLock second{Base::Folder(data)}; },
+                    testing::ThrowsMessage<FolderInUse>(testing::HasSubstr(data.string())))
+            << kind;
+        EXPECT_EQ(Listing(data), seen) << kind;
+        EXPECT_EQ(first->RemoveDrafts(), 1) << kind;
+        EXPECT_FALSE(exists(draft)) << kind;
 
-    Base::WriteFileAtomically(folder.Path() / "a-file", "");
-    const FolderLock none(folder.Path() / "a-file" / "app.lock");
+        first.reset();
+        EXPECT_TRUE(FolderLock(Base::Folder(data)).IsHeld()) << kind;
+    }
+
+    Base::WriteFileAtomically(root.Path() / "a-file", "");
+    const FolderLock none(Base::Folder(root.Path() / "a-file" / "data"));
     EXPECT_FALSE(none.IsHeld());
     EXPECT_THAT(none.Problem(), testing::HasSubstr("a-file"));
     EXPECT_EQ(none.RemoveDrafts(), 0);
@@ -104,7 +147,7 @@ TEST(FolderLock, OneCopyHoldsAFolderAndOnlyItRemovesDrafts) {
 
 TEST_F(StorageTest, AFolderThatCannotBeWrittenCostsOnlyAWarning) {
     Base::WriteFileAtomically(dataFolder.Path() / "a-file", "");
-    options.application.dataFolder = dataFolder.Path() / "a-file" / "saves";
+    options.application.dataFolder = Base::Folder(dataFolder.Path() / "a-file" / "saves");
     Restart();
     runtime->saveData.Save("level", 2);
     EXPECT_EQ(runtime->saveData.Load("level", 0), 2);
@@ -114,7 +157,6 @@ TEST_F(StorageTest, AFolderThatCannotBeWrittenCostsOnlyAWarning) {
 // A file in the data folder's place stands for a full disk, and its removal for room made.
 TEST_F(StorageTest, AChoiceThatTheDiskRefusedIsWrittenAtTheNextSaveOrElseAtTheEndOfTheRun) {
     const auto folder = dataFolder.Path() / "saves";
-    options.application.dataFolder = folder;
     const std::vector<std::tuple<const char*, std::function<void()>, std::function<int()>>> stores{
         {"save.json", [&] { runtime->saveData.Save("level", 7); },
          [&] { return runtime->saveData.Load("level", 0); }},
@@ -128,6 +170,8 @@ TEST_F(StorageTest, AChoiceThatTheDiskRefusedIsWrittenAtTheNextSaveOrElseAtTheEn
     for (const bool saveAgain : {true, false}) {
         for (const auto& [name, choose, chosen] : stores) {
             Base::WriteFileAtomically(folder, "");
+            // As a new run opens the folder anew: the last one's is deleted.
+            options.application.dataFolder = Base::Folder(folder);
             Restart();
             choose();
             std::filesystem::remove(folder);
@@ -143,8 +187,8 @@ TEST_F(StorageTest, AChoiceThatTheDiskRefusedIsWrittenAtTheNextSaveOrElseAtTheEn
 }
 
 // Adds to a stored list for ever, and writes a byte to `acknowledge` after each save.
-[[noreturn]] void KeepSaving(const std::filesystem::path& file, int acknowledge) {
-    Preferences store(file);
+[[noreturn]] void KeepSaving(const Base::Folder& folder, int acknowledge) {
+    Preferences store(folder, "killed.json");
     do {
         store.SetString("solved", store.GetString("solved") + "007,");
         store.Save();
@@ -153,14 +197,14 @@ TEST_F(StorageTest, AChoiceThatTheDiskRefusedIsWrittenAtTheNextSaveOrElseAtTheEn
 }
 
 TEST_F(StorageTest, AKillDuringASaveNeverLosesWhatWasStored) {
-    const auto file = dataFolder.Path() / "killed.json";
+    const Base::Folder folder(dataFolder.Path());
     std::size_t stored = 0;
     for (int round = 0; round < 200; ++round) {
         std::array<int, 2> pipe{};
         ASSERT_EQ(::pipe(pipe.data()), 0);
         const pid_t saver = ::fork();
         ASSERT_GE(saver, 0);
-        if (saver == 0) KeepSaving(file, pipe[1]);
+        if (saver == 0) KeepSaving(folder, pipe[1]);
         ::close(pipe[1]);
 
         char byte = 0;
@@ -171,7 +215,7 @@ TEST_F(StorageTest, AKillDuringASaveNeverLosesWhatWasStored) {
         for (++stored; ::read(pipe[0], &byte, 1) == 1;) ++stored;
         ::close(pipe[0]);
 
-        const std::size_t found = Preferences(file).GetString("solved").size() / 4;
+        const std::size_t found = Preferences(folder, "killed.json").GetString("solved").size() / 4;
         ASSERT_GE(found, stored);
         stored = found;
     }

@@ -194,8 +194,9 @@ TEST_F(Ads, ACloseActionRunsExactlyOnceOnEveryPath) {
 TEST_F(Ads, TheCapCountsFromTheCloseAndHoldsAcrossARestart) {
     StartService();
     EXPECT_TRUE(ShowsInterstitial());
-    EXPECT_EQ(Preferences(dataFolder.Path() / "preferences.json").GetString("recent_ins_ad_time"),
-              "20240105_21:07:09");
+    EXPECT_EQ(
+        Preferences(Base::Folder(dataFolder.Path()), "preferences.json").GetString("recent_ins_ad_time"),
+        "20240105_21:07:09");
 
     now += 40s;
     Launch();

@@ -153,7 +153,7 @@ TEST_F(OnDevice, ALinkOrAFifoInPlaceOfAJournalIsSetAsideWithAWarning) {
 
 TEST_F(OnDevice, FilesThatCannotBeWrittenAreOnlyErrorsInTheLog) {
     Base::WriteFileAtomically(dataFolder.Path() / "a-file", "");
-    options.application.dataFolder = dataFolder.Path() / "a-file" / "data";
+    options.application.dataFolder = Base::Folder(dataFolder.Path() / "a-file" / "data");
     Launch();
     BaseEventAnalytics::LogEvent("lost");
     TolkCrashlytics::CrashlyticsManager::Initialize();

@@ -77,7 +77,7 @@ void Run(std::span<const std::string_view> words, const std::filesystem::path& s
     for (; !words.empty() && options.contains(words[0]); words = words.subspan(2))
         options[words[0]] = words[1];
 
-    Runtime runtime({.application = App::ThisApplication(options["--data"]),
+    Runtime runtime({.application = App::ThisApplication(Base::Folder(options["--data"])),
                      .locale = options["--locale"],
                      .seed = App::ParseSeed(options["--seed"])});
     const std::vector<float> inset = Snapshot::ParseNumbers(options["--inset"], 4);

@@ -147,7 +147,7 @@ Node PickerPanel(OptionPicker& picker) {
 }
 
 Node PrivacyPanel(const Menu& menu) {
-    const std::string folder = Runtime::Current().application.dataFolder;
+    const std::string folder = Runtime::Current().application.dataFolder.Path();
     return Page(Title("privacy"), menu.privacy, Leads(menu.privacy.Object(), menu.home))
         .Holding({Card({
                            Body("privacy_nothing_sent").Align(LEFT),

@@ -18,7 +18,7 @@ void SaveCubemapToPng::Start() {
     constexpr std::array FACE_NAMES{"right", "left", "top", "bottom", "front", "back"};
     for (std::size_t face = 0; face < FACE_NAMES.size(); ++face) {
         const std::string file = fmt::format("{}_{}.png", cubemap->name, FACE_NAMES[face]);
-        Platform::SavePng(cubemap->faces[face], runtime.application.dataFolder / file);
+        Platform::SavePng(cubemap->faces[face], runtime.application.dataFolder.Path() / file);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "base/files.h"
 #include "base/maths.h"
 #include "platform/scene/event.h"
 
@@ -19,7 +20,8 @@ struct Application {
     bool isDebugBuild = false;
     std::string version;
     std::filesystem::path assetFolder;
-    std::filesystem::path dataFolder;  // The user's own: saves, logs, reports.
+    // The user's own: saves, logs, reports. Everything the run writes there goes through this one folder.
+    Base::Folder dataFolder;
     std::function<std::chrono::system_clock::time_point()> now = std::chrono::system_clock::now;
 
     int targetFrameRate = -1;  // -1 leaves the rate to the display.

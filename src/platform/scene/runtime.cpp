@@ -12,8 +12,8 @@ Runtime* current = nullptr;
 Runtime::Runtime(RuntimeOptions options)
     : application(std::move(options.application)),
       random(options.seed),
-      preferences(application.dataFolder / "preferences.json"),
-      saveData(application.dataFolder / "save.json"),
+      preferences(application.dataFolder, "preferences.json"),
+      saveData(application.dataFolder, "save.json"),
       localization(application.assetFolder / "locales", options.locale) {
     if (current) throw std::logic_error("another runtime is still running");
     current = this;

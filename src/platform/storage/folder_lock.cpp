@@ -5,23 +5,22 @@
 
 namespace Platform {
 
-FolderLock::FolderLock(std::filesystem::path lockFile) : path(std::move(lockFile)) {
+FolderLock::FolderLock(Base::Folder held) : folder(std::move(held)) {
     try {
-        std::filesystem::create_directories(path.parent_path());
-        file.emplace(path, O_RDONLY | O_CREAT, Base::File::Opening::RegularOnly);
-        if (file->TryLock()) return;
+        locked.emplace(folder, ".", O_RDONLY | O_DIRECTORY);
+        if (locked->TryLock()) return;
     } catch (const std::exception& error) {
-        file.reset();
+        locked.reset();
         problem = error.what();
         return;
     }
-    file.reset();
-    throw FolderInUse(fmt::format("another copy of the game is running on the data folder {}",
-                                  path.parent_path().string()));
+    locked.reset();
+    throw FolderInUse(
+        fmt::format("another copy of the game is running on the data folder {}", folder.Path().string()));
 }
 
 int FolderLock::RemoveDrafts() const {
-    return IsHeld() ? Base::RemoveDrafts(path.parent_path()) : 0;
+    return IsHeld() ? Base::RemoveDrafts(folder) : 0;
 }
 
 }  // namespace Platform

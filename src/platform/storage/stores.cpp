@@ -19,9 +19,9 @@ constexpr std::size_t LIMIT_BYTES = 1 << 20;
 
 // Nothing when there is no file yet. Only a regular file is read; a link is refused rather than followed,
 // since the next save would put a file of its own in the link's place.
-std::optional<std::string> ReadStored(const std::filesystem::path& path) {
+std::optional<std::string> ReadStored(const Base::Folder& folder, std::string_view name) {
     try {
-        return Base::File(path, O_RDONLY, Base::File::Opening::RegularOnly).ReadAll(LIMIT_BYTES);
+        return Base::File(folder, name, O_RDONLY, Base::File::Opening::RegularOnly).ReadAll(LIMIT_BYTES);
     } catch (const std::system_error& error) {
         if (error.code() == std::errc::no_such_file_or_directory ||
             error.code() == std::errc::not_a_directory)
@@ -42,7 +42,8 @@ std::optional<KeyValueFile::Value> ToValue(const json& value) {
 
 }  // namespace
 
-KeyValueFile::KeyValueFile(std::filesystem::path path) : path(std::move(path)) {
+KeyValueFile::KeyValueFile(Base::Folder folder, std::string name)
+    : folder(std::move(folder)), name(std::move(name)) {
     try {
         Read();
     } catch (const std::exception& error) {
@@ -51,7 +52,7 @@ KeyValueFile::KeyValueFile(std::filesystem::path path) : path(std::move(path)) {
 }
 
 void KeyValueFile::Read() {
-    const std::optional<std::string> text = ReadStored(path);
+    const std::optional<std::string> text = ReadStored(folder, name);
     if (!text) return;
 
     const json contents = json::parse(*text, nullptr, /*allow_exceptions=*/false);
@@ -64,11 +65,12 @@ void KeyValueFile::Read() {
 void KeyValueFile::SetAside(std::string_view reason) const {
     std::string outcome;
     try {
-        outcome = "It is kept as " + Base::SetAside(path).string();
-    } catch (const std::filesystem::filesystem_error& error) {
+        outcome = "It is kept as " + Base::SetAside(folder, name).string();
+    } catch (const std::system_error& error) {
         outcome = "It could not be set aside: " + error.code().message();
     }
-    Base::LogWarning("{} cannot be used ({}); starting from defaults. {}", path.string(), reason, outcome);
+    Base::LogWarning("{} cannot be used ({}); starting from defaults. {}", (folder.Path() / name).string(),
+                     reason, outcome);
 }
 
 void KeyValueFile::Set(std::string_view key, Value value) {
@@ -89,7 +91,8 @@ void KeyValueFile::Flush() {
         contents[key] = std::visit([](const auto& held) { return json(held); }, value);
     }
     try {
-        Base::WriteFileAtomically(path, contents.dump(2, ' ', false, json::error_handler_t::replace) + '\n');
+        Base::WriteFileAtomically(folder, name,
+                                  contents.dump(2, ' ', false, json::error_handler_t::replace) + '\n');
         changed = false;
     } catch (const std::system_error& error) {
         Base::LogWarning("Nothing was saved: {}", error.what());

@@ -1,4 +1,5 @@
-// What survives a restart: the preference store and the typed save-data store, one JSON file each.
+// What survives a restart: the preference store and the typed save-data store, one JSON file each in a
+// folder held open (see Base::Folder).
 //
 // Neither ever throws. A missing key or a value of the wrong type reads as the default. A damaged file, or
 // anything but a regular file of at most 1 MiB (a link, a FIFO, a device), is set aside as "<name>.damaged"
@@ -6,12 +7,13 @@
 // memory, to be written by the next save or at the end of the run. A save is atomic and durable.
 #pragma once
 
-#include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <variant>
+
+#include "base/files.h"
 
 namespace Platform {
 
@@ -19,7 +21,7 @@ class KeyValueFile {
 public:
     using Value = std::variant<bool, int, std::string>;
 
-    explicit KeyValueFile(std::filesystem::path path);
+    KeyValueFile(Base::Folder folder, std::string name);
 
     template <class T>
     T Get(std::string_view key, T fallback) const {
@@ -37,7 +39,8 @@ private:
     void Read();
     void SetAside(std::string_view reason) const;
 
-    std::filesystem::path path;
+    Base::Folder folder;
+    std::string name;
     std::map<std::string, Value, std::less<>> values;
     bool changed = false;
 };
@@ -45,7 +48,7 @@ private:
 // Changes reach the disk on Save, and when the app ends.
 class Preferences {
 public:
-    explicit Preferences(std::filesystem::path path) : file(std::move(path)) {}
+    Preferences(Base::Folder folder, std::string name) : file(std::move(folder), std::move(name)) {}
 
     int GetInt(std::string_view key, int fallback = 0) const { return file.Get(key, fallback); }
     void SetInt(std::string_view key, int value) { file.Set(key, value); }
@@ -65,7 +68,7 @@ private:
 // An enum is stored as its number and may come back as any number.
 class SaveData {
 public:
-    explicit SaveData(std::filesystem::path path) : file(std::move(path)) {}
+    SaveData(Base::Folder folder, std::string name) : file(std::move(folder), std::move(name)) {}
 
     template <class T>
     T Load(std::string_view key, T fallback) const {

@@ -4,8 +4,8 @@
 #pragma once
 
 #include <cstddef>
-#include <filesystem>
 #include <nlohmann/json_fwd.hpp>
+#include <string>
 
 #include "base/files.h"
 
@@ -13,7 +13,8 @@ namespace Services::Local {
 
 class Journal {
 public:
-    Journal(std::filesystem::path path, std::size_t limitBytes) : file(std::move(path), limitBytes) {}
+    Journal(Base::Folder folder, std::string name, std::size_t limitBytes)
+        : file(std::move(folder), std::move(name), limitBytes) {}
 
     // Writes the time and then `fields` as one line. Throws when it cannot, or the line alone is over the
     // limit.

@@ -9,7 +9,7 @@ namespace Services::Local {
 using Json = nlohmann::ordered_json;
 
 LocalAnalytics::LocalAnalytics(const Platform::Application& application)
-    : journal(application.dataFolder / FILE_NAME, LIMIT_BYTES) {}
+    : journal(application.dataFolder, std::string(FILE_NAME), LIMIT_BYTES) {}
 
 void LocalAnalytics::LogEvent(std::string_view name, const EventParameters& parameters) {
     Json values = Json::object();
@@ -18,7 +18,7 @@ void LocalAnalytics::LogEvent(std::string_view name, const EventParameters& para
 }
 
 LocalCrashReports::LocalCrashReports(Platform::Application& application)
-    : journal(application.dataFolder / FILE_NAME, LIMIT_BYTES) {
+    : journal(application.dataFolder, std::string(FILE_NAME), LIMIT_BYTES) {
     application.OnException.AddListener(self, [this](const std::string& what) { Record(what); });
 }
 
