@@ -4,10 +4,11 @@
 
 #include <charconv>
 
+#include "platform/host/window.h"
+
 namespace App {
 namespace {
 
-constexpr int SMALLEST_SIDE = 64;
 constexpr int LARGEST_SIDE = 8192;
 
 template <class Number>
@@ -59,9 +60,9 @@ Options ParseOptions(std::span<const std::string_view> arguments) {
 glm::ivec2 ParseSize(std::string_view text) {
     const auto side = [text](std::string_view digits) {
         const int pixels = ParseWhole<int>(digits).value_or(0);
-        if (pixels >= SMALLEST_SIDE && pixels <= LARGEST_SIDE) return pixels;
-        throw UsageError(fmt::format("--size takes WxH, each from {} to {}, not \"{}\"", SMALLEST_SIDE,
-                                     LARGEST_SIDE, text));
+        if (pixels >= Platform::SMALLEST_WINDOW_SIDE && pixels <= LARGEST_SIDE) return pixels;
+        throw UsageError(fmt::format("--size takes WxH, each from {} to {}, not \"{}\"",
+                                     Platform::SMALLEST_WINDOW_SIDE, LARGEST_SIDE, text));
     };
     const std::size_t cross = text.find('x');
     return {side(text.substr(0, cross)), side(cross == std::string_view::npos ? "" : text.substr(cross + 1))};

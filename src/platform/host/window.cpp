@@ -13,7 +13,7 @@
 namespace Platform {
 namespace {
 
-constexpr int SMALLEST_SIDE = 320;
+constexpr int SMALLEST_RESIZE = 320;  // What a person can shrink a window to by its edges.
 constexpr int USUAL_REFRESH_RATE = 60;
 
 [[noreturn]] void Fail(std::string_view what) {
@@ -27,21 +27,18 @@ const char* DisplayDrivers() {
     return SDL_getenv("DISPLAY") ? "x11" : "x11,kmsdrm";
 }
 
-// A window larger than the display's usable area would be painted in vain and keep its edges out of reach, so
-// it is made smaller, keeping its shape. Offscreen there is no display to fit.
+// Offscreen there is no display to fit.
 glm::ivec2 FitToDisplay(glm::ivec2 asked) {
     SDL_Rect usable{};
     if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" ||
         SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
         return asked;
     }
-    const glm::vec2 room = glm::vec2(usable.w, usable.h) / glm::vec2(asked);
-    const float scale = std::min(room.x, room.y);
-    if (scale >= 1) return asked;
-    // Rounding keeps the limiting side at the limit and cannot take the other one past its own.
-    const glm::ivec2 fitted = glm::max(glm::ivec2(glm::round(glm::vec2(asked) * scale)), glm::ivec2(1));
-    Base::LogInfo("The window is {}x{}, as {}x{} does not fit the display's usable {}x{}.", fitted.x,
-                  fitted.y, asked.x, asked.y, usable.w, usable.h);
+    const glm::ivec2 fitted = FitWindow(asked, {usable.w, usable.h});
+    if (fitted != asked) {
+        Base::LogInfo("The window is {}x{}, as {}x{} does not fit the display's usable {}x{}.", fitted.x,
+                      fitted.y, asked.x, asked.y, usable.w, usable.h);
+    }
     return fitted;
 }
 
@@ -59,11 +56,21 @@ SDL_Window* OpenWindow(const WindowOptions& options) {
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                          size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) Fail("cannot open a window");
-    SDL_SetWindowMinimumSize(window, std::min(SMALLEST_SIDE, size.x), std::min(SMALLEST_SIDE, size.y));
+    SDL_SetWindowMinimumSize(window, std::min(SMALLEST_RESIZE, size.x), std::min(SMALLEST_RESIZE, size.y));
     return window;
 }
 
 }  // namespace
+
+// A window larger than the display's usable area would be painted in vain and keep its edges out of reach.
+glm::ivec2 FitWindow(glm::ivec2 asked, glm::ivec2 usable) {
+    const glm::vec2 room = glm::vec2(usable) / glm::vec2(asked);
+    const float scale = std::min(room.x, room.y);
+    if (scale >= 1) return asked;
+    // Rounding keeps the limiting side at the limit and cannot take the other one past its own.
+    const glm::ivec2 fitted(glm::round(glm::vec2(asked) * scale));
+    return glm::max(fitted, glm::ivec2(SMALLEST_WINDOW_SIDE));
+}
 
 Window::VideoSystem::VideoSystem(bool offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : DisplayDrivers(),

@@ -11,9 +11,13 @@ struct SDL_Window;
 
 namespace Platform {
 
+// The smallest side a window opens with: the command line takes none smaller, and fitting it to a display
+// makes none smaller.
+inline constexpr int SMALLEST_WINDOW_SIDE = 64;
+
 struct WindowOptions {
     std::string title;
-    glm::ivec2 size{1280, 720};  // Made smaller, keeping its shape, where the display has no room for it.
+    glm::ivec2 size{1280, 720};  // Fitted to the display, by FitWindow.
     bool offscreen = false;      // Draws into memory, and needs no display.
 };
 
@@ -46,6 +50,11 @@ private:
     bool cursorLocked = false;
     glm::ivec2 cursorBeforeLock{0};
 };
+
+// The size of a window asked to be `asked` on a display whose usable area is `usable`: `asked` where it fits,
+// and otherwise as large as fits, keeping its shape, except that no side is made smaller than
+// SMALLEST_WINDOW_SIDE, though the shape changes then.
+glm::ivec2 FitWindow(glm::ivec2 asked, glm::ivec2 usable);
 
 // Shows `text` in a box of the window system's own and waits until it is closed, for a failure that leaves
 // no window to tell it in. Where no window system can be reached, does nothing.
