@@ -77,7 +77,9 @@ void ReturnFreedMemoryPromptly() {
 void CatchEndSignals() {
     struct sigaction ask {};
     ask.sa_handler = [](int) { askedToEnd = true; };
-    // Without SA_RESTART a call that waits returns early, so that the request is seen.
+    // Without SA_RESTART a call that waits, such as a library's or a write to a terminal that nobody reads,
+    // returns early, so that the request is seen. The game's own calls on files are made again when a signal
+    // interrupts them (see Base::File), so that this costs no save and no line.
     ask.sa_flags = 0;
     sigemptyset(&ask.sa_mask);
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {

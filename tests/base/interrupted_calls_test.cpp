@@ -1,0 +1,167 @@
+// The C library's calls that files are made, read and written with stand here in front of the real ones, so
+// that a test can have each of them interrupted by a signal, as one caught during a save would, or refused.
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdarg>
+#include <filesystem>
+#include <string_view>
+
+#include "base/files.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+// Every other call of this one, from its next on, fails with EINTR, so that each place that makes it sees
+// it fail once.
+std::string_view interrupted;
+bool interruptedLast = false;
+// Every call of this one fails with ENOSPC, as on a full disk.
+std::string_view refused;
+
+bool Fails(std::string_view call) {
+    if (call == refused) {
+        errno = ENOSPC;
+        return true;
+    }
+    if (call != interrupted) return false;
+    interruptedLast = !interruptedLast;
+    if (interruptedLast) errno = EINTR;
+    return interruptedLast;
+}
+
+template <class Function>
+Function* Real(const char* name) {
+    return reinterpret_cast<Function*>(::dlsym(RTLD_NEXT, name));
+}
+
+mode_t ModeOf(int flags, va_list& rest) {
+    return (flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE ? va_arg(rest, mode_t) : 0;
+}
+
+}  // namespace
+
+extern "C" {
+
+int open(const char* path, int flags, ...) {
+    static auto* const real = Real<int(const char*, int, ...)>("open");
+    va_list rest;
+    va_start(rest, flags);
+    const mode_t mode = ModeOf(flags, rest);
+    va_end(rest);
+    return Fails("open") ? -1 : real(path, flags, mode);
+}
+
+int openat(int folder, const char* path, int flags, ...) {
+    static auto* const real = Real<int(int, const char*, int, ...)>("openat");
+    va_list rest;
+    va_start(rest, flags);
+    const mode_t mode = ModeOf(flags, rest);
+    va_end(rest);
+    return Fails("openat") ? -1 : real(folder, path, flags, mode);
+}
+
+int fstat(int fd, struct stat* status) {
+    static auto* const real = Real<int(int, struct stat*)>("fstat");
+    return Fails("fstat") ? -1 : real(fd, status);
+}
+
+int fstatat(int folder, const char* path, struct stat* status, int flags) {
+    static auto* const real = Real<int(int, const char*, struct stat*, int)>("fstatat");
+    return Fails("fstatat") ? -1 : real(folder, path, status, flags);
+}
+
+int mkdir(const char* path, mode_t mode) {
+    static auto* const real = Real<int(const char*, mode_t)>("mkdir");
+    return Fails("mkdir") ? -1 : real(path, mode);
+}
+
+int fsync(int fd) {
+    static auto* const real = Real<int(int)>("fsync");
+    return Fails("fsync") ? -1 : real(fd);
+}
+
+int ftruncate(int fd, off_t size) {
+    static auto* const real = Real<int(int, off_t)>("ftruncate");
+    return Fails("ftruncate") ? -1 : real(fd, size);
+}
+
+int renameat(int fromFolder, const char* from, int toFolder, const char* to) {
+    static auto* const real = Real<int(int, const char*, int, const char*)>("renameat");
+    return Fails("renameat") ? -1 : real(fromFolder, from, toFolder, to);
+}
+
+int unlinkat(int folder, const char* path, int flags) {
+    static auto* const real = Real<int(int, const char*, int)>("unlinkat");
+    return Fails("unlinkat") ? -1 : real(folder, path, flags);
+}
+
+int flock(int fd, int operation) {
+    static auto* const real = Real<int(int, int)>("flock");
+    return Fails("flock") ? -1 : real(fd, operation);
+}
+
+ssize_t read(int fd, void* bytes, size_t count) {
+    static auto* const real = Real<ssize_t(int, void*, size_t)>("read");
+    return Fails("read") ? -1 : real(fd, bytes, count);
+}
+
+ssize_t write(int fd, const void* bytes, size_t count) {
+    static auto* const real = Real<ssize_t(int, const void*, size_t)>("write");
+    return Fails("write") ? -1 : real(fd, bytes, count);
+}
+
+}  // extern "C"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A save, a read, lines that fill a log and begin its next generation, a FIFO set aside, a draft removed, the
+// lock taken, and a line that a full disk refuses, each with one call interrupted wherever it is made.
+TEST(InterruptedCalls, CostNoSaveAndNoLine) {
+    for (const std::string_view call : {"open", "openat", "fstat", "fstatat", "mkdir", "fsync", "ftruncate",
+                                        "renameat", "unlinkat", "flock", "read", "write"}) {
+        const Testing::TempFolder root;
+        ASSERT_EQ(::mkfifo((root.Path() / "in the way.log").c_str(), 0644), 0);
+        Base::WriteFileAtomically(root.Path() / "save.json.1.tmp", "left by a kill");
+        const Base::Folder made(root.Path() / "new" / "data"), ready(root.Path());
+        const Base::BoundedFile log(made, "a.log", 12), inTheWay(ready, "in the way.log", 100);
+
+        interrupted = call;
+        interruptedLast = false;
+        try {
+            Base::WriteFileAtomically(made, "save.json", "saved");
+            EXPECT_EQ(Base::File(made, "save.json", O_RDONLY, Base::File::Opening::RegularOnly).ReadAll(),
+                      "saved")
+                << call;
+            for (const char* line : {"line 1\n", "line 2\n"})
+                EXPECT_EQ(log.Append(line), std::nullopt) << call;
+            EXPECT_THAT(inTheWay.Append("mine\n"), testing::Optional(testing::HasSubstr("was a FIFO")))
+                << call;
+            EXPECT_EQ(Base::RemoveDrafts(ready), 1) << call;
+            EXPECT_TRUE(Base::File(made, ".", O_RDONLY | O_DIRECTORY).TryLock()) << call;
+            refused = "write";
+            EXPECT_THAT([&] { (void)log.Append("3\n"); },
+                        testing::Throws<std::system_error>(testing::Property(
+                            &std::system_error::code, std::make_error_code(std::errc::no_space_on_device))))
+                << call;
+            interrupted = refused = {};
+
+            EXPECT_EQ(Base::ReadFile(made.Path() / "a.log.old"), "line 1\n") << call;
+            EXPECT_EQ(Base::ReadFile(made.Path() / "a.log"), "line 2\n") << call;
+            EXPECT_EQ(Base::ReadFile(ready.Path() / "in the way.log"), "mine\n") << call;
+            EXPECT_EQ(std::distance(fs::directory_iterator(made.Path()), {}), 3) << call;
+        } catch (const std::exception& error) {
+            interrupted = refused = {};
+            ADD_FAILURE() << call << ": " << error.what();
+        }
+    }
+}
+
+}  // namespace
