@@ -112,14 +112,16 @@ int Folder::Descriptor() const {
     const std::scoped_lock lock(held->mutex);
     if (held->descriptor >= 0) return held->descriptor;
 
-    const auto open = [&] {
-        return Retrying([&] { return ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
+    const auto open = [&](int flags) {
+        return Retrying([&] { return ::open(path.c_str(), flags | O_DIRECTORY | O_CLOEXEC); });
     };
-    held->descriptor = open();
+    held->descriptor = open(O_RDONLY);
     if (held->descriptor < 0 && errno == ENOENT) {
         MakeFolders(path);
-        held->descriptor = open();
+        held->descriptor = open(O_RDONLY);
     }
+    // A folder that may be written but not read can still hold files, though it cannot be listed or locked.
+    if (held->descriptor < 0 && errno == EACCES) held->descriptor = open(O_PATH);
     if (held->descriptor < 0) Fail("open the folder", path);
     return held->descriptor;
 }

@@ -122,6 +122,20 @@ TEST(Files, WritesThroughAFolderFollowItAndFailOnceItIsDeleted) {
     EXPECT_TRUE(fs::is_empty(path));
 }
 
+// Such a folder takes files, as the log, though it can be neither listed nor locked. Root reads every folder.
+TEST(Files, AFolderThatMayBeWrittenButNotReadTakesLines) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads every folder";
+    const Testing::TempFolder root;
+    const fs::path path = root.Path() / "data";
+    fs::create_directory(path);
+    fs::permissions(path, fs::perms::owner_write | fs::perms::owner_exec);
+    const Base::Folder folder(path);
+    EXPECT_EQ(Base::BoundedFile(folder, "a.log", 100).Append("kept\n"), std::nullopt);
+    EXPECT_THROW(Base::File(folder, ".", O_RDONLY | O_DIRECTORY), std::system_error);
+    fs::permissions(path, fs::perms::owner_all);
+    EXPECT_EQ(Base::ReadFile(path / "a.log"), "kept\n");
+}
+
 // A file of that name stands where the folder would have to be.
 fs::path Unwritable(const Testing::TempFolder& folder) {
     Base::WriteFileAtomically(folder.Path() / "in the way", "");
