@@ -1,6 +1,7 @@
 // Undo, help, restart and exit, asked for at the worst moments.
 #include <gmock/gmock.h>
 
+#include "app_harness/agreement.h"
 #include "app_harness/app_test.h"
 #include "content/sounds/sounds.h"
 #include "rules/fen_utils.h"
@@ -31,6 +32,11 @@ struct BadMoment : Testing::AppTest {
     bool IsAnyOutlined() const {
         return std::ranges::any_of(Board().PieceComponents(),
                                    [](const auto& piece) { return piece->OutlineHighlight->highlighted; });
+    }
+
+    // Every piece at rest, where the model has it.
+    std::string Unsettled() const {
+        return Testing::ObjectsAgainstModel(Board()) + Testing::BodiesInMidAir(Board());
     }
 
     void ExpectUntouchedGame() {
@@ -224,6 +230,7 @@ TEST_P(RestartAtAnyMoment, LeavesNothingOfTheOldGame) {
         Play("h2h9");
         Run(0.1f * static_cast<float>(tenths));
         Manager().OnRestartGameTriggered();
+        EXPECT_EQ(Unsettled(), "");
         ASSERT_EQ(Outside().IsAdShowing(), withAd);
         log.Clear();
         if (withAd) Run(2);
@@ -270,41 +277,55 @@ struct LeaveAtAnyMoment : BadMoment, testing::WithParamInterface<std::string> {
 
 // The pause popup lets time run for 0.75 s, so the answer lands that much later in the game: from the end of
 // the player's move, through the engine's answer, the computer's two waits, its search and the poll that
-// brings its move, to the mating move in mid-air.
-TEST_P(LeaveAtAnyMoment, TheOldGameIsSilentBehindTheAd) {
+// brings its move, to the mating move in mid-air; or through both halves of an undo. Whatever is in motion at
+// the answer is set down at once, where the board has it.
+TEST_P(LeaveAtAnyMoment, TheOldGameIsStillAndSilentBehindTheAd) {
     const bool leaving = GetParam() == "exit";
-    for (int moment = 0; moment < 15; ++moment) {
-        const float wait = 0.05f + 0.1f * static_cast<float>(moment);
-        SCOPED_TRACE(fmt::format("{:.2f} s after the move", wait));
-        StartGameFrom(BLACK_MATES_NEXT);
-        Play("i3i4");
-        Run(wait);
-        Press("pause");
-        Press(GetParam());
-        Press("yes");
-        // Either ends the game at the answer, though its ad comes a moment later.
-        const auto adIsUp = [this] { return Outside().IsAdShowing(); };
-        const std::string board = Board().BoardPositionFen();
-        const std::size_t heard = sounds.size();
-        const std::size_t sent = Outside().events.size();
-        log.Clear();
-        ASSERT_TRUE(RunUntil(adIsUp, 2));
-        Run(4);
-        EXPECT_EQ(PieceSoundsSince(heard), 0);
-        EXPECT_EQ(Board().BoardPositionFen(), board);
-        EXPECT_EQ(log.Count("OnMoveMade"), 0);
-        EXPECT_EQ(log.Count("UCCI command: go"), 0);
-        EXPECT_EQ(EventsSince(sent),
-                  leaving ? std::vector<std::string>{"sanqo_quit"} : std::vector<std::string>{});
+    for (const bool undoing : {false, true}) {
+        int inMotion = 0;
+        for (int moment = 0; moment < 15; ++moment) {
+            const float wait = 0.05f + 0.1f * static_cast<float>(moment);
+            SCOPED_TRACE(fmt::format("{:.2f} s after the {}", wait, undoing ? "undo" : "move"));
+            if (undoing) {
+                StartGameFrom(std::string(FENUtils::DEFAULT_START_POS_FEN));
+                Play("h2h9");  // A capture, which the undo brings back from its row.
+                AwaitTurn();
+                Press("undo");
+            } else {
+                StartGameFrom(BLACK_MATES_NEXT);
+                Play("i3i4");
+            }
+            Run(wait);
+            Press("pause");
+            Press(GetParam());
+            inMotion += Unsettled().empty() ? 0 : 1;
+            Press("yes");
+            EXPECT_EQ(Unsettled(), "");
+            // Either ends the game at the answer, though its ad comes a moment later.
+            const auto adIsUp = [this] { return Outside().IsAdShowing(); };
+            const std::string board = Board().BoardPositionFen();
+            const std::size_t heard = sounds.size();
+            const std::size_t sent = Outside().events.size();
+            log.Clear();
+            ASSERT_TRUE(RunUntil(adIsUp, 2));
+            Run(4);
+            EXPECT_EQ(PieceSoundsSince(heard), 0);
+            EXPECT_EQ(Board().BoardPositionFen(), board);
+            EXPECT_EQ(log.Count("OnMoveMade"), 0);
+            EXPECT_EQ(log.Count("UCCI command: go"), 0);
+            EXPECT_EQ(EventsSince(sent),
+                      leaving ? std::vector<std::string>{"sanqo_quit"} : std::vector<std::string>{});
 
-        Outside().CloseAd();
-        Run(2.5f);
-        if (leaving) {
-            EXPECT_EQ(runtime->scenes.ActiveName(), "MenuScene");
-        } else {
-            EXPECT_EQ(State().gameCount, 2);
-            EXPECT_EQ(Disagreement(), "");
+            Outside().CloseAd();
+            Run(2.5f);
+            if (leaving) {
+                EXPECT_EQ(runtime->scenes.ActiveName(), "MenuScene");
+            } else {
+                EXPECT_EQ(State().gameCount, 2);
+                EXPECT_EQ(Disagreement(), "");
+            }
         }
+        EXPECT_GE(inMotion, 3) << "too few answers came while a piece was moving";
     }
 }
 

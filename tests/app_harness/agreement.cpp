@@ -1,6 +1,7 @@
 #include "app_harness/agreement.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "dark/darkchess_engine_behavior.h"
 #include "opponent/chess_engine_behavior.h"
@@ -87,6 +88,19 @@ std::string ObjectsAgainstModel(const BoardBehavior3D& board) {
     const auto standing = std::ranges::count_if(
         board.PieceComponents(), [](const auto& object) { return object->BoardPos.HasMean(); });
     if (standing != board.Board().CountPiece()) faults += "an object stands on the board without a piece\n";
+    return faults;
+}
+
+std::string BodiesInMidAir(const BoardBehavior3D& board) {
+    std::string faults;
+    for (const auto& object : board.PieceComponents()) {
+        const bool onBoard = object->BoardPos.HasMean();
+        const float rest = onBoard ? 0 : PieceBehavior3D::PIECE_MOVE_AMOUNT_Y_HIGH;
+        if (std::abs(object->BodyHeight() - rest) > 1e-4f) {
+            faults += onBoard ? fmt::format("the body on {} is in mid-air\n", object->BoardPos)
+                              : "a captured body is in mid-air\n";
+        }
+    }
     return faults;
 }
 

@@ -12,6 +12,9 @@ namespace Testing {
 // in the captured rows, each in a place of its own.
 std::string ObjectsAgainstModel(const App::Components::BoardBehavior3D& board);
 
+// Every object's body is at rest: down on the board, and raised in the captured rows.
+std::string BodiesInMidAir(const App::Components::BoardBehavior3D& board);
+
 std::string EngineAgainstModel(const Sanqo::Engine::EngineComponent& engine,
                                const Sanqo::Core::BoardBase& model);
 

@@ -86,11 +86,11 @@ void BoardBehavior3D::DealAgain() {
 }
 
 void BoardBehavior3D::NewModel(GameMode gameMode, std::string_view customFen) {
+    StopMoves();
     if (gameMode == GameMode::Dark)
         model = DarkBoard::NewGameBoard(runtime.random);
     else
         model = Board::NewGameBoard(customFen);
-    StopMoves();
     pieceMap.clear();
     capturedRed = capturedBlack = {};
 }

@@ -1,8 +1,8 @@
 // The three-dimensional board: it owns the game's model and one object for each piece, judges and makes
 // moves, shows them, and tells its listener how each went.
 //
-// The model changes at the start of a move and the objects catch up; between moves the two agree. One move
-// or undo runs at a time, which is the caller's to see to.
+// The model and the objects' places change at the start of a move, and the objects' motions catch up; between
+// moves the two agree. One move or undo runs at a time, which is the caller's to see to.
 #pragma once
 
 #include <memory>
@@ -39,7 +39,8 @@ public:
     // Takes back the other side's last move and then that of `color`.
     Platform::RoutineHandle UndoMove(PieceColor color);
     // Abandons a move or undo in mid-air, and the motions of its pieces with it, so that nothing more is
-    // heard of it: neither the listener nor a sound. Only NewBoard may follow.
+    // heard of it: neither the listener nor a sound. Every piece is set down at once where the model has it.
+    // Only NewBoard may follow.
     void StopMoves();
 
     // --- Squares and places. A square off the grid is UNKNOWN.
@@ -91,12 +92,6 @@ public:
     glm::vec2 MarkerOffset{0};
 
 private:
-    // The pieces that one side has lost. As in the model, only the last can come back.
-    struct CapturedRow {
-        int count = 0;
-        PieceHandle last;
-    };
-
     void Awake() override;
 
     void NewModel(GameMode gameMode, std::string_view customFen);
@@ -107,11 +102,12 @@ private:
     void Deal(PieceBehavior3D& piece, BoardPos square);
     void Enter(PieceBehavior3D& piece, BoardPos square);
     PieceHandle PieceAt(BoardPos square) const;
-    CapturedRow& Captured(PieceColor color) { return color == PieceColor::Red ? capturedRed : capturedBlack; }
+    std::vector<PieceHandle>& Captured(PieceColor color) {
+        return color == PieceColor::Red ? capturedRed : capturedBlack;
+    }
 
     Platform::Routine MoveCoroutine(std::string move, PieceColor activeColor);
     Platform::Routine AnimMovePieceCoroutine(BoardPos fromBoardPos, BoardPos toBoardPos, bool isCaptureMove);
-    Platform::TweenHandle AnimCapture(PieceBehavior3D& captured);
     void WarnOfCheck(PieceColor color, BoardPos threat);
     Platform::Routine UndoMoveCoroutine(PieceColor color);
     Platform::Routine AnimUndoMovePieceCoroutine(Sanqo::Core::MoveData moveData);
@@ -119,8 +115,10 @@ private:
     std::unique_ptr<Sanqo::Core::BoardBase> model;
     std::vector<PieceHandle> pieces;  // In the order of their making.
     std::unordered_map<BoardPos, PieceHandle> pieceMap;
-    CapturedRow capturedRed;
-    CapturedRow capturedBlack;
+    // The pieces that each side has lost, in the order of their places. As in the model, only the last can
+    // come back.
+    std::vector<PieceHandle> capturedRed;
+    std::vector<PieceHandle> capturedBlack;
     glm::vec2 SquareSize{1};  // A column's step along x, and a row's along z.
     Platform::Handle<Platform::SoundPlayer> SoundPlayer;
     Platform::Scope moves;

@@ -20,9 +20,19 @@ Platform::RoutineHandle BoardBehavior3D::UndoMove(PieceColor color) {
 }
 
 // The pieces' motions are their own, and would land, sound and all, after the move that made them is gone.
+// The objects have their places from the start of the move, so each is set down in its own at once, and a
+// piece that the move has turned face up shows its face.
 void BoardBehavior3D::StopMoves() {
     moves.Cancel();
-    for (const PieceHandle& piece : pieces) piece->StopAnimations();
+    for (const auto& [square, piece] : pieceMap) {
+        piece->isDark = DarkPiece::From(model->GetPiece(square)) != nullptr;
+        piece->SetDown(GetPieceLocalPosition(square));
+    }
+    for (const PieceColor color : {PieceColor::Red, PieceColor::Black}) {
+        const std::vector<PieceHandle>& row = Captured(color);
+        for (int place = 0; place < std::ssize(row); ++place)
+            row[place]->SetDown(GetCapturedPosition(color, place));
+    }
 }
 
 Routine BoardBehavior3D::MoveCoroutine(std::string move, PieceColor activeColor) {
@@ -55,14 +65,23 @@ void BoardBehavior3D::WarnOfCheck(PieceColor color, BoardPos threat) {
     }
 }
 
+// The objects take their new places as the model does, at once, and the motions follow.
 Routine BoardBehavior3D::AnimMovePieceCoroutine(BoardPos fromBoardPos, BoardPos toBoardPos,
                                                 bool isCaptureMove) {
     const PieceHandle mover = PieceAt(fromBoardPos);
+    const PieceHandle captured = isCaptureMove ? PieceAt(toBoardPos) : nullptr;
     const PieceColor opponent = Opposite(mover->Color());
-    const glm::vec3 target = GetPieceLocalPosition(toBoardPos);
-    mover->BoardPos = toBoardPos;
+    pieceMap.erase(fromBoardPos);
+    Enter(*mover, toBoardPos);
+    std::vector<PieceHandle>& row = Captured(opponent);
+    const int capturedPlace = static_cast<int>(row.size());
+    if (captured) {
+        captured->BoardPos = BoardPos::UNKNOWN;
+        row.push_back(captured);
+    }
 
-    if (isCaptureMove) {
+    const glm::vec3 target = GetPieceLocalPosition(toBoardPos);
+    if (captured) {
         co_await mover->AnimMovePieceCapturing(target).WaitForCompletion();
         BoardListener->OnPieceCaptured(opponent);
     } else {
@@ -72,18 +91,11 @@ Routine BoardBehavior3D::AnimMovePieceCoroutine(BoardPos fromBoardPos, BoardPos 
         GeneralOfTeam(opponent)->AnimHit();
         BoardListener->OnChecked(opponent);
     }
-    if (isCaptureMove) co_await AnimCapture(*PieceAt(toBoardPos)).WaitForCompletion();
-
-    pieceMap.erase(fromBoardPos);
-    Enter(*mover, toBoardPos);
+    if (captured) {
+        co_await captured->AnimMoveCapturedPiece(GetCapturedPosition(opponent, capturedPlace))
+            .WaitForCompletion();
+    }
     if (std::exchange(mover->isDark, false)) mover->UpdatePiece();
-}
-
-Platform::TweenHandle BoardBehavior3D::AnimCapture(PieceBehavior3D& captured) {
-    CapturedRow& row = Captured(captured.Color());
-    row.last = &captured;
-    captured.BoardPos = BoardPos::UNKNOWN;
-    return captured.AnimMoveCapturedPiece(GetCapturedPosition(captured.Color(), row.count++));
 }
 
 Routine BoardBehavior3D::UndoMoveCoroutine(PieceColor color) {
@@ -101,10 +113,11 @@ Routine BoardBehavior3D::AnimUndoMovePieceCoroutine(MoveData moveData) {
     }
 
     if (moveData.CapturedPiece()) {
-        CapturedRow& row = Captured(Opposite(piece->Color()));
-        --row.count;
-        Enter(*row.last, moveData.To());
-        row.last->AnimUndoMovePiece(GetPieceLocalPosition(moveData.To()));
+        std::vector<PieceHandle>& row = Captured(Opposite(piece->Color()));
+        const PieceHandle captured = row.back();
+        row.pop_back();
+        Enter(*captured, moveData.To());
+        captured->AnimUndoMovePiece(GetPieceLocalPosition(moveData.To()));
     }
     co_await piece->AnimUndoMovePiece(GetPieceLocalPosition(moveData.From())).WaitForCompletion();
 }

@@ -43,11 +43,14 @@ void PieceBehavior3D::RotateToFaceOpponent() {
     face.SetWorldRotation(Base::FromEuler({0, 180, 0}) * face.WorldRotation());
 }
 
-void PieceBehavior3D::StopAnimations() {
+void PieceBehavior3D::SetDown(glm::vec3 position) {
     SetSelecting(false);
     motion.Kill();
     EndPulse();
     EndFlash();
+    UpdatePiece();
+    Object().local.position = position;
+    Body->local.position.y = BodyLocalPosYInit + (BoardPos.HasMean() ? 0 : PIECE_MOVE_AMOUNT_Y_HIGH);
 }
 
 TweenHandle PieceBehavior3D::StartMotion(Tween tween, float bodyHeight) {

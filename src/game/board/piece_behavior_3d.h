@@ -28,6 +28,8 @@ public:
         return Sanqo::Core::EnumUtils::PieceColorFromPieceEnum(PieceType);
     }
     void SetBoardPos(Sanqo::Core::BoardPos boardPos) { BoardPos = boardPos; }
+    // How far the body stands above its rest on the board, in the piece's own units.
+    float BodyHeight() const { return Body->local.position.y - BodyLocalPosYInit; }
 
     // The selection and its outline change together.
     bool IsSelecting() const { return isSelecting; }
@@ -37,8 +39,9 @@ public:
     // Dresses the piece from PieceType and isDark.
     void UpdatePiece();
     void RotateToFaceOpponent();
-    // Ends every animation where it is, and leaves the piece unselected and at its own size and colour.
-    void StopAnimations();
+    // Ends every animation, and leaves the piece unselected, dressed, at its own size and colour, and at rest
+    // at `position`: its body down on the board or, off the board, raised as a captured piece's is.
+    void SetDown(glm::vec3 position);
 
     // --- Motions. Each starts at once, and returns a handle to wait on.
 
