@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <charconv>
+#include <limits>
 
 #include "platform/host/window.h"
 
@@ -70,7 +71,8 @@ glm::ivec2 ParseSize(std::string_view text) {
 
 std::uint64_t ParseSeed(std::string_view text) {
     if (const auto seed = ParseWhole<std::uint64_t>(text)) return *seed;
-    throw UsageError(fmt::format("--seed takes a whole number from 0 up, not \"{}\"", text));
+    throw UsageError(fmt::format("--seed takes a whole number from 0 to {}, not \"{}\"",
+                                 std::numeric_limits<std::uint64_t>::max(), text));
 }
 
 }  // namespace App

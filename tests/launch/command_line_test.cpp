@@ -37,9 +37,14 @@ TEST(Options, TakeAValueAfterAnEqualsSignToo) {
     EXPECT_TRUE(options.help);
 
     const std::vector<std::pair<std::string_view, std::string_view>> failures{
-        {"--size=", "--size needs a value"},         {"--scene=", "--scene needs a value"},
-        {"--help=yes", "--help takes no value"},     {"--version=", "--version takes no value"},
-        {"--fast=3", "unknown option \"--fast=3\""}, {"--size=800", "--size takes WxH"},
+        {"--size=", "--size needs a value"},
+        {"--scene=", "--scene needs a value"},
+        {"--help=yes", "--help takes no value"},
+        {"--version=", "--version takes no value"},
+        {"--fast=3", "unknown option \"--fast=3\""},
+        {"--size=800", "--size takes WxH"},
+        {"--seed=99999999999999999999", "--seed takes a whole number from 0 to 18446744073709551615, not"},
+        {"--seed=-1", "from 0 to 18446744073709551615"},
     };
     for (const auto& [argument, error] : failures) {
         const std::vector<std::string_view> arguments{argument};
