@@ -1,0 +1,116 @@
+// A bounded set of worker threads for the short, heavy work of building: a run's recipes, and the rows of a
+// painting within them. It promises:
+// - Never more threads than its bound, started only as work comes, and joined when the pool is destroyed.
+// - Work that waits for other work, to any depth, finishes: whoever waits runs the tasks that it waits for
+//   and that no worker has begun, and those that they started in turn, rather than sleep while they queue.
+// - A waiter runs only what it waits for, never someone else's task, so that a task which waits while it
+//   holds a lock is never handed work that needs the same lock.
+// - An exception that a task throws comes out of the wait for it.
+// - A task's own tasks go to the pool that runs it: nested work finds the pool without being told.
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace Base {
+
+class WorkerPool {
+public:
+    // One worker for each core but the one that waits meanwhile, and at least one.
+    static int DefaultSize();
+
+    explicit WorkerPool(int size = DefaultSize());
+    // Lets the workers finish what is queued, and joins them.
+    ~WorkerPool();
+    WorkerPool(const WorkerPool&) = delete;
+    WorkerPool& operator=(const WorkerPool&) = delete;
+
+    int Size() const { return size; }
+    // Those started so far; never more than Size().
+    int Threads() const;
+
+    // The pool whose task the calling thread is running, or null.
+    static WorkerPool* Current();
+
+private:
+    friend class TaskGroup;
+    friend class Once;
+
+    struct Task {
+        std::function<void()> work;
+        const void* owner;   // The group or the once that waits for it.
+        const Task* parent;  // The task that was running where this one was started, if any.
+        enum class Stage { Queued, Running, Done } stage = Stage::Queued;
+        std::exception_ptr failure;
+
+        bool IsWithin(const void* waiter) const;
+    };
+
+    void Submit(std::shared_ptr<Task> task);
+    // Runs `task`, which the caller has taken, on this thread, as part of this pool.
+    void Run(Task& task);
+    // Until `isOver`, runs the queued tasks that `waiter` waits for, directly or through the tasks that they
+    // started, and sleeps while there are none.
+    void HelpUntil(std::unique_lock<std::mutex>& lock, const void* waiter,
+                   const std::function<bool()>& isOver);
+    void Serve();
+
+    static thread_local WorkerPool* currentPool;
+    static thread_local const Task* currentTask;
+
+    const int size;
+    mutable std::mutex mutex;
+    std::condition_variable queued;           // For the workers.
+    std::condition_variable changed;          // For those that wait: a task was queued or is done.
+    std::deque<std::shared_ptr<Task>> queue;  // Only those that are Queued; the newest at the back.
+    std::vector<std::thread> workers;
+    int idleWorkers = 0;
+    bool isEnding = false;
+};
+
+// Tasks given to a pool together and waited for together, by one thread.
+class TaskGroup {
+public:
+    explicit TaskGroup(WorkerPool& pool) : pool(pool) {}
+    // Drops the tasks that have not begun and waits for the rest; what they throw is lost.
+    ~TaskGroup();
+    TaskGroup(const TaskGroup&) = delete;
+    TaskGroup& operator=(const TaskGroup&) = delete;
+
+    void Start(std::function<void()> work);
+    bool IsEmpty() const { return tasks.empty(); }
+    // Returns when all are done, and then throws the first exception that one of them threw, in the order of
+    // their starting. Afterwards the group is empty.
+    void Wait();
+
+private:
+    WorkerPool& pool;
+    std::vector<std::shared_ptr<WorkerPool::Task>> tasks;
+};
+
+// Work that several tasks need and the first of them does, as std::call_once but for a pool's tasks: those
+// that wait for it meanwhile help with the tasks that it starts, instead of holding their threads idle.
+class Once {
+public:
+    // Every call, the first included, throws what `work` threw. Not to be called again from within `work`.
+    void Call(const std::function<void()>& work);
+
+private:
+    std::mutex mutex;
+    std::condition_variable done;  // For a first call that runs on no pool.
+    std::shared_ptr<WorkerPool::Task> task;
+    WorkerPool* pool = nullptr;
+};
+
+// Calls `work` with each number below `count`, and returns when all are done: on the pool whose task calls
+// it, with the caller's help, or else on the caller alone. After an exception the numbers that have not
+// begun are skipped, and the first exception comes out once no call is running.
+void InParallel(int count, const std::function<void(int)>& work);
+
+}  // namespace Base

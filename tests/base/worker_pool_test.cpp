@@ -1,0 +1,158 @@
+#include "base/worker_pool.h"
+
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <fstream>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+namespace {
+
+using Base::InParallel;
+using Base::Once;
+using Base::TaskGroup;
+using Base::WorkerPool;
+using testing::HasSubstr;
+
+int ThreadsNow() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("Threads:")) return std::stoi(line.substr(8));
+    }
+    return 0;
+}
+
+// Holds each caller until `count` of them are inside at once, and says whether that came about. Were no one
+// to help, the callers would be fewer and the minute would pass.
+class Meeting {
+public:
+    explicit Meeting(int count) : count(count) {}
+
+    bool Attend() {
+        std::unique_lock lock(mutex);
+        if (++present >= count) everyone.notify_all();
+        return everyone.wait_for(lock, std::chrono::minutes(1), [this] { return present >= count; });
+    }
+
+private:
+    const int count;
+    int present = 0;
+    std::mutex mutex;
+    std::condition_variable everyone;
+};
+
+// A tree of tasks that wait for their own, far deeper than the pool has workers.
+void Branch(int depth, std::atomic<int>& leaves, std::atomic<int>& mostThreads) {
+    int now = ThreadsNow();
+    for (int most = mostThreads; now > most && !mostThreads.compare_exchange_weak(most, now);) {
+    }
+    if (depth == 0) {
+        ++leaves;
+        return;
+    }
+    InParallel(3, [&](int) { Branch(depth - 1, leaves, mostThreads); });
+}
+
+TEST(WorkerPoolTest, NestedWaitsFinishWithinTheBound) {
+    std::thread([] {}).join();  // A sanitizer starts a thread of its own along with the first.
+    for (const int size : {1, 2, 5}) {
+        const int before = ThreadsNow();
+        WorkerPool pool(size);
+        std::atomic<int> leaves = 0, mostThreads = 0;
+        TaskGroup trees(pool);
+        for (int tree = 0; tree < 4; ++tree) trees.Start([&] { Branch(6, leaves, mostThreads); });
+        trees.Wait();
+        EXPECT_EQ(leaves, 4 * 729) << size;
+        EXPECT_LE(mostThreads, before + size) << size;
+        EXPECT_LE(pool.Threads(), size);
+    }
+}
+
+TEST(WorkerPoolTest, AnExceptionReachesTheWaiterOnceTheOthersHaveStopped) {
+    WorkerPool pool(3);
+    std::atomic<int> begun = 0;
+    TaskGroup group(pool);
+    group.Start([&] {
+        // Slow enough rows that the rest would take seconds to begin, were they not skipped.
+        InParallel(10'000, [&](int i) {
+            ++begun;
+            if (i == 50) throw std::runtime_error("row 50");
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        });
+    });
+    group.Start([] {});
+    try {
+        group.Wait();
+        ADD_FAILURE() << "nothing was thrown";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), HasSubstr("row 50"));
+    }
+    EXPECT_LT(begun, 10'000) << "the rows after the failure were skipped";
+    const int afterwards = begun;
+    EXPECT_TRUE(group.IsEmpty());
+    group.Start([] {});
+    group.Wait();
+    EXPECT_EQ(begun, afterwards) << "nothing of the failed work runs on";
+
+    EXPECT_THROW(InParallel(4,
+                            [](int i) {
+                                if (i == 3) throw std::logic_error("alone");
+                            }),
+                 std::logic_error)
+        << "on no pool";
+}
+
+TEST(WorkerPoolTest, TheTasksOfAOnceAreHelpedWithByThoseThatWaitForIt) {
+    constexpr int WAITERS = 3;
+    WorkerPool pool(WAITERS);
+    Once once;
+    std::atomic<int> runs = 0, arrived = 0;
+    Meeting rows(WAITERS + 1);
+    std::atomic<bool> allMet = true;
+    TaskGroup group(pool);
+    for (int i = 0; i <= WAITERS; ++i) {
+        group.Start([&] {
+            ++arrived;
+            once.Call([&] {
+                ++runs;
+                // Every worker is in the pool's hands before the work begins.
+                while (arrived < WAITERS + 1) std::this_thread::yield();
+                InParallel(WAITERS + 1, [&](int) { allMet = rows.Attend() && allMet; });
+            });
+        });
+    }
+    group.Wait();
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(allMet);
+
+    Once failing;
+    for (int call = 0; call < 2; ++call) {
+        EXPECT_THROW(failing.Call([] { throw std::runtime_error("broken"); }), std::runtime_error) << call;
+    }
+}
+
+TEST(WorkerPoolTest, DestroyingAGroupDropsWhatHasNotBegun) {
+    WorkerPool pool(1);
+    std::atomic<bool> started = false, release = false;
+    std::atomic<int> ran = 0;
+    TaskGroup holding(pool);
+    holding.Start([&] {
+        started = true;
+        while (!release) std::this_thread::yield();
+    });
+    while (!started) std::this_thread::yield();
+    {
+        TaskGroup dropped(pool);
+        for (int i = 0; i < 5; ++i) dropped.Start([&] { ++ran; });
+    }
+    release = true;
+    holding.Wait();
+    EXPECT_EQ(ran, 0);
+}
+
+}  // namespace
