@@ -1,9 +1,9 @@
 // How long each environment takes to model and bake, with its recipes side by side as the renderer runs them.
 #include <benchmark/benchmark.h>
 
-#include <future>
-#include <vector>
+#include <atomic>
 
+#include "base/worker_pool.h"
 #include "content/environments/baked_place.h"
 #include "content/environments/places/places.h"
 
@@ -11,17 +11,21 @@ namespace Content {
 namespace {
 
 void Bake(benchmark::State& state, Place (*describe)()) {
-    std::size_t triangles = 0;
+    Base::WorkerPool pool;
+    std::atomic<std::size_t> triangles = 0;
     for ([[maybe_unused]] auto round : state) {
         BakedPlace baked(describe());
-        std::vector<std::future<Platform::Bitmap>> textures;
-        for (const Sheet& sheet : baked.place.sheets)
-            textures.push_back(std::async(std::launch::async, &BakedPlace::Paint, &baked, std::cref(sheet)));
+        Base::TaskGroup recipes(pool);
+        for (const Sheet& sheet : baked.place.sheets) recipes.Start([&baked, &sheet] { baked.Paint(sheet); });
         triangles = 0;
         for (const Finish finish : FINISHES) {
             if (finish == Finish::Unseen) continue;
-            for (const Zone zone : ZONES) triangles += baked.MeshOf(finish, zone).indices.size() / 3;
+            for (const Zone zone : ZONES) {
+                recipes.Start(
+                    [&, finish, zone] { triangles += baked.MeshOf(finish, zone).indices.size() / 3; });
+            }
         }
+        recipes.Wait();
     }
     state.counters["prop_triangles"] = static_cast<double>(triangles);
 }

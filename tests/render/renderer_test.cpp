@@ -3,6 +3,7 @@
 #include <atomic>
 #include <future>
 #include <set>
+#include <stdexcept>
 
 #include "content/modelling/shape.h"
 #include "platform/render/capture.h"
@@ -198,6 +199,16 @@ TEST_F(RendererTest, RunsARecipeOnceForEachRevisionAndFreesItsCopy) {
     Step();
     Draw();
     EXPECT_EQ(Draw().residentRecipes, residentAtFirst);
+}
+
+TEST_F(RendererTest, ARecipeThatFailsLeavesOnlyItsOwnCopyMissing) {
+    const auto broken = []() -> MeshData { throw std::runtime_error("a broken recipe"); };
+    Add(std::make_shared<Mesh>(Mesh{"broken", broken}), Flat(0xFF0000), {-2, 0, 0});
+    Add(tile, Flat(0xFFFFFF), {2, 0, 0});
+    EXPECT_THROW(Draw(), std::runtime_error);
+    Draw();
+    EXPECT_THAT(Seen({2, 0, 0}), IsColor(0xFFFFFF));
+    EXPECT_THAT(Seen({-2, 0, 0}), IsColor(0x000000));
 }
 
 TEST_F(RendererTest, FramesGoOnWhileAHiddenSceneIsBuilt) {

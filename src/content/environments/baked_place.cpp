@@ -39,7 +39,7 @@ void BakedPlace::Furnish() {
 }
 
 void BakedPlace::LightProps() {
-    std::call_once(furnished, &BakedPlace::Furnish, this);
+    furnished.Call([this] { Furnish(); });
     for (const Finish finish : {Finish::Matt, Finish::Timber, Finish::Stone, Finish::Cane})
         baker->Light(props[finish]);
     baker->LightLeaves(props[Finish::Foliage]);
@@ -55,7 +55,7 @@ void BakedPlace::LightProps() {
 }
 
 Platform::MeshData BakedPlace::MeshOf(Finish finish, Zone zone) {
-    std::call_once(lit, &BakedPlace::LightProps, this);
+    lit.Call([this] { LightProps(); });
     const Shape& whole = props[finish];
     Shape part;
     for (auto triangle = whole.indices.begin(); triangle != whole.indices.end(); triangle += 3) {
@@ -69,7 +69,7 @@ Platform::MeshData BakedPlace::MeshOf(Finish finish, Zone zone) {
 }
 
 void BakedPlace::PrepareReflections() {
-    std::call_once(lit, &BakedPlace::LightProps, this);
+    lit.Call([this] { LightProps(); });
     for (const Finish finish : FINISHES) {
         if (finish != Finish::Halo && finish != Finish::Unseen) reflected.Add(props[finish]);
     }
@@ -86,8 +86,8 @@ glm::vec3 BakedPlace::Reflect(const Base::Ray& ray) {
 }
 
 Platform::Bitmap BakedPlace::Paint(const Sheet& sheet) {
-    std::call_once(furnished, &BakedPlace::Furnish, this);
-    if (sheet.role == Sheet::Role::Water) std::call_once(mirrored, &BakedPlace::PrepareReflections, this);
+    furnished.Call([this] { Furnish(); });
+    if (sheet.role == Sheet::Role::Water) mirrored.Call([this] { PrepareReflections(); });
     return BakeSheet(sheet, *baker, [this](const Base::Ray& ray) { return Reflect(ray); });
 }
 

@@ -1,11 +1,11 @@
 // A place with its light worked out. The recipes of its meshes and textures share one of these: whichever
-// runs first does the work that all of them need, and the others wait for it.
+// runs first does the work that all of them need, and the others help with it while they wait.
 #pragma once
 
 #include <array>
-#include <mutex>
 #include <optional>
 
+#include "base/worker_pool.h"
 #include "content/environments/place.h"
 #include "content/modelling/light_baker.h"
 
@@ -31,7 +31,7 @@ private:
     void PrepareReflections();
     glm::vec3 Reflect(const Base::Ray& ray);
 
-    std::once_flag furnished, lit, mirrored;
+    Base::Once furnished, lit, mirrored;
     Props props;
     std::optional<LightBaker> baker;
     Shape reflected;

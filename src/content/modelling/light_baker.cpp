@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "base/worker_pool.h"
 #include "content/modelling/painting.h"
 
 namespace Content {
@@ -58,7 +59,7 @@ template <class LightAt>
 void MultiplyColors(Shape& shape, LightAt lightAt) {
     constexpr std::size_t BATCH = 256;
     const std::size_t count = shape.vertices.size();
-    InParallel(static_cast<int>((count + BATCH - 1) / BATCH), [&](int batch) {
+    Base::InParallel(static_cast<int>((count + BATCH - 1) / BATCH), [&](int batch) {
         for (std::size_t i = batch * BATCH; i < std::min(count, (batch + 1) * BATCH); ++i) {
             Vertex& vertex = shape.vertices[i];
             vertex.color *= glm::vec4(lightAt(vertex.position, vertex.normal), 1);

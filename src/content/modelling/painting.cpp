@@ -2,12 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cmath>
-#include <future>
-#include <thread>
-#include <vector>
 
+#include "base/worker_pool.h"
 #include "content/modelling/noise.h"
 
 namespace Content {
@@ -48,21 +45,9 @@ Platform::Bitmap::Pixel ToPixel(glm::vec3 linear, float alpha) {
     return {encode(linear.r), encode(linear.g), encode(linear.b), Quantize(alpha, 255)};
 }
 
-void InParallel(int count, const std::function<void(int)>& work) {
-    std::atomic<int> next = 0;
-    const auto drain = [&] {
-        for (int i = next++; i < count; i = next++) work(i);
-    };
-    const int threads = std::min(count, static_cast<int>(std::thread::hardware_concurrency()));
-    std::vector<std::future<void>> workers;
-    for (int i = 1; i < threads; ++i) workers.push_back(std::async(std::launch::async, drain));
-    drain();
-    for (auto& worker : workers) worker.get();
-}
-
 Platform::Bitmap PaintBitmap(glm::ivec2 size, const std::function<glm::vec4(glm::vec2)>& colorAt) {
     Platform::Bitmap bitmap(size);
-    InParallel(size.y, [&](int y) {
+    Base::InParallel(size.y, [&](int y) {
         for (int x = 0; x < size.x; ++x) {
             const glm::vec4 color = colorAt((glm::vec2(x, y) + 0.5f) / glm::vec2(size));
             bitmap.At(x, y) = ToPixel(color, color.a);

@@ -23,10 +23,8 @@ constexpr float Ramp(float from, float to, float value) {
     return t * t * (3 - 2 * t);
 }
 
-// Calls `work` with each number below `count`, on all cores, and returns when all are done.
-void InParallel(int count, const std::function<void(int)>& work);
-
-// `colorAt` gives the linear colour and the opacity at a pixel's centre, and is called from several threads.
+// `colorAt` gives the linear colour and the opacity at a pixel's centre, and is called from several threads:
+// the rows go to the pool that runs the painting, as Base::InParallel does.
 Platform::Bitmap PaintBitmap(glm::ivec2 size, const std::function<glm::vec4(glm::vec2 uv)>& colorAt);
 
 // Flat-sawn timber with its grain along x, in world units: 0 in the pale early wood, 1 in the darkest line.

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/worker_pool.h"
 #include "content/modelling/light_baker.h"
 #include "content/modelling/painting.h"
 
@@ -45,7 +46,7 @@ public:
     template <class Probe>
     LightMap(glm::ivec2 wanted, Probe probe)
         : size(glm::max(wanted, 2 * TILE)), values(static_cast<std::size_t>(size.x) * size.y) {
-        InParallel(size.y, [&](int y) {
+        Base::InParallel(size.y, [&](int y) {
             for (int x = 0; x < size.x; ++x)
                 values[y * size.x + x] =
                     probe((glm::vec2(x, y) + 0.5f) / glm::vec2(size), y % TILE * TILE + x % TILE);
@@ -115,7 +116,7 @@ Platform::Bitmap PaintLit(const Sheet& sheet, const Shape& grid, const Climate& 
     constexpr int BAND = 32;
     Platform::Bitmap bitmap(sheet.texels);
     const glm::vec2 texelSize = 1.0f / glm::vec2(sheet.texels);
-    InParallel((sheet.texels.y + BAND - 1) / BAND, [&](int band) {
+    Base::InParallel((sheet.texels.y + BAND - 1) / BAND, [&](int band) {
         // A band begins one row and one column early, to know the slopes at its first texels.
         std::vector<Texel> row(sheet.texels.x + 1);
         for (int y = band * BAND - 1; y < std::min(sheet.texels.y, (band + 1) * BAND); ++y) {

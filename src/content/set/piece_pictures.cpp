@@ -6,6 +6,7 @@
 #include <glm/gtc/constants.hpp>
 #include <string_view>
 
+#include "base/worker_pool.h"
 #include "content/modelling/painting.h"
 #include "content/set/carving.h"
 #include "content/set/dimensions.h"
@@ -86,7 +87,7 @@ bool IsRedCharacter(char32_t character) {
 
 Bitmap PaintFaceAtlas() {
     std::array<Picture, FACE_COUNT> faces;
-    InParallel(FACE_COUNT, [&](int face) { faces[face] = Face(face, FACE_PIXELS); });
+    Base::InParallel(FACE_COUNT, [&](int face) { faces[face] = Face(face, FACE_PIXELS); });
     return PaintBitmap(glm::ivec2(FACE_PIXELS * FACE_ATLAS_COLUMNS), [&](glm::vec2 uv) {
         const glm::vec2 inCells = uv * static_cast<float>(FACE_ATLAS_COLUMNS);
         const glm::ivec2 cell = inCells;

@@ -89,12 +89,13 @@ private:
         lastShot = std::move(shot);
     }
 
+    Base::WorkerPool workers;  // Outlives all that gives it work.
     Gles::Device device;
     Gles::RecipeCache cache{device};
-    Gles::Jobs sceneJobs;
+    Gles::Jobs sceneJobs{workers};
     Gles::ScenePass scenePass{device, cache};
     Gles::BlurPass blurPass{device};
-    Gles::FlatPass flatPass{device, cache};
+    Gles::FlatPass flatPass{device, cache, workers};
     Gles::MultisampleTarget samples;
     Gles::TextureTarget picture;
     std::optional<Gles::Shot> lastShot;  // What `picture` shows.

@@ -24,7 +24,8 @@ public:
     ~Renderer();
 
     // Fills the window with the main camera's view and lays `overlay` over it. Recipes that are new run
-    // first, side by side; what they throw comes out of here. While the overlay hides the scene, the scene's
+    // first, side by side on the renderer's pool of workers, one for each core; what they throw comes out of
+    // here. While the overlay hides the scene, the scene's
     // are started but not waited for.
     FrameStats Draw(const DrawList2D& overlay);
 

@@ -6,9 +6,10 @@
 
 namespace Platform::Gles {
 
-FlatPass::FlatPass(Device& device, RecipeCache& cache)
+FlatPass::FlatPass(Device& device, RecipeCache& cache, Base::WorkerPool& pool)
     : device(device),
       cache(cache),
+      pool(pool),
       program(device.shaderFolder, {"flat.vert"}, {"flat.frag"}),
       white(std::make_shared<Texture>(Texture{.name = "white",
                                               .paint =
@@ -25,7 +26,7 @@ FlatPass::FlatPass(Device& device, RecipeCache& cache)
 }
 
 void FlatPass::Draw(const DrawList2D& list, glm::ivec2 size) {
-    Jobs jobs;
+    Jobs jobs(pool);
     for (const DrawList2D::Batch& batch : list.batches)
         cache.Request(batch.texture ? batch.texture : white, jobs);
     jobs.Finish();

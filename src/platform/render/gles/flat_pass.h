@@ -9,13 +9,15 @@ namespace Platform::Gles {
 // Lays a DrawList2D over the bound target, a draw call for each batch.
 class FlatPass {
 public:
-    FlatPass(Device& device, RecipeCache& cache);
+    // Its textures are painted on `pool`.
+    FlatPass(Device& device, RecipeCache& cache, Base::WorkerPool& pool);
 
     void Draw(const DrawList2D& list, glm::ivec2 size);
 
 private:
     Device& device;
     RecipeCache& cache;
+    Base::WorkerPool& pool;
     Program program;
     TextureRef white;
     VertexArray layout;

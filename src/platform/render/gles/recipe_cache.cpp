@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2ext.h>
 
+#include <exception>
 #include <utility>
 
 namespace Platform::Gles {
@@ -55,11 +56,20 @@ void UploadTexture(const Bitmap& bitmap, const Texture& recipe, float anisotropy
 }  // namespace
 
 void Jobs::Start(std::function<Upload()> job) {
-    running.push_back(std::async(std::launch::async, std::move(job)));
+    running.Start([job = std::move(job), &upload = uploads.emplace_back()] { upload = job(); });
 }
 
 void Jobs::Finish() {
-    for (std::future<Upload>& job : std::exchange(running, {})) job.get()();
+    std::exception_ptr failure;
+    try {
+        running.Wait();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    for (const Upload& upload : std::exchange(uploads, {})) {
+        if (upload) upload();
+    }
+    if (failure) std::rethrow_exception(failure);
 }
 
 void RecipeCache::Request(const MeshRef& mesh, Jobs& jobs) {

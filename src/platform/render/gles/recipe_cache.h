@@ -1,12 +1,12 @@
 // The GPU's copies of meshes and textures. A copy lives as long as its recipe does.
 #pragma once
 
+#include <deque>
 #include <functional>
-#include <future>
 #include <map>
 #include <memory>
-#include <vector>
 
+#include "base/worker_pool.h"
 #include "platform/render/gles/device.h"
 #include "platform/render/mesh.h"
 #include "platform/render/texture.h"
@@ -22,19 +22,23 @@ struct GpuMesh {
     glm::vec3 halfSize{0};
 };
 
-// Recipes under way, each on a thread of its own. Destroying this waits for them.
+// Recipes under way on the pool. Destroying this drops those that have not begun and waits for the rest.
 class Jobs {
 public:
     // A job runs anywhere, and returns the part of the work that needs the context.
     using Upload = std::function<void()>;
 
+    explicit Jobs(Base::WorkerPool& pool) : running(pool) {}
+
     void Start(std::function<Upload()> job);
-    bool IsEmpty() const { return running.empty(); }
-    // Waits for them all and uploads what they made.
+    bool IsEmpty() const { return running.IsEmpty(); }
+    // Runs them, with the pool's help, and uploads what they made. What one threw comes out afterwards, and
+    // then only its own copy is missing.
     void Finish();
 
 private:
-    std::vector<std::future<Upload>> running;
+    std::deque<Upload> uploads;  // One for each job, filled in by it; a deque keeps them in place.
+    Base::TaskGroup running;     // Destroyed first, so that no job outlives its upload.
 };
 
 class RecipeCache {
