@@ -19,8 +19,9 @@ std::filesystem::path UserDataFolder(std::string_view appName);
 
 std::filesystem::path ExecutableFolder();
 
-// Building a scene takes many large, short-lived blocks on many threads. Left alone, the C library would keep
-// each thread's share for good.
+// Building a scene takes many large, short-lived blocks on the renderer's workers. Left alone, the C library
+// would soon serve such blocks from each worker's arena and keep them there, so that the memory held would
+// grow from one visit to a place to the next.
 void ReturnFreedMemoryPromptly();
 
 // From now on SIGTERM, SIGINT and SIGHUP (the terminal has closed) only ask the process to end, so that it
