@@ -212,9 +212,10 @@ TEST_F(CommandLineTest, ACopyWhoseFolderIsDeletedWritesNothingIntoTheNextCopysFo
 
 TEST_F(CommandLineTest, EachEndSignalEndsTheRunInGoodOrderAtAnyMomentEvenWithAFifoAndADeviceAsSaves) {
     for (const char* signal : {"TERM", "INT", "HUP"}) {
-        // The kernel's list of locks shows the data folder's.
-        for (const char* sign :
-             {"grep -q \":$(stat -c %i data/sanqo) \" /proc/locks", "[ -f data/sanqo/preferences.json ]"}) {
+        // The kernel's list of locks shows the data folder's. The folder may not be made yet: the loop below
+        // starts beside the commands before the game.
+        for (const char* sign : {"[ -d data/sanqo ] && grep -q \":$(stat -c %i data/sanqo) \" /proc/locks",
+                                 "[ -f data/sanqo/preferences.json ]"}) {
             const Outcome outcome =
                 Run(fmt::format("mkdir -p data/sanqo && mkfifo data/sanqo/save.json && ln -s /dev/zero "
                                 "data/sanqo/preferences.json && "
