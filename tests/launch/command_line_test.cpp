@@ -193,14 +193,14 @@ TEST_F(CommandLineTest, ASecondCopyOnOneFolderSaysSoTouchesNothingAndFails) {
 }
 
 // The copy whose folder is deleted says once that it keeps nothing more, and its shutdown leaves nothing in
-// the folder that a second copy made.
+// the folder that a second copy made. The removal is made again should the copy add a file while it goes on.
 TEST_F(CommandLineTest, ACopyWhoseFolderIsDeletedWritesNothingIntoTheNextCopysFolder) {
     const std::string start = "timeout --preserve-status --kill-after 10 120 \"$game\" --size 320x240 & ";
     const std::string started =
         "for i in $(seq 600); do [ -e data/sanqo/preferences.json ] && break; sleep 0.1; done; ";
     const Outcome outcome =
-        Run(start + "first=$!; " + started + "rm -r data/sanqo; " + start + "second=$!; " + started +
-            "kill -TERM $first; wait $first; echo \"first $?\"; " +
+        Run(start + "first=$!; " + started + "until rm -rf data/sanqo 2>/dev/null; do :; done; " + start +
+            "second=$!; " + started + "kill -TERM $first; wait $first; echo \"first $?\"; " +
             "grep -c 'destroyBannerAd skipped' data/sanqo/sanqo.log; " +
             "kill -TERM $second; wait $second; echo \"second $?\"; " +
             "grep -c 'destroyBannerAd skipped' data/sanqo/sanqo.log");
