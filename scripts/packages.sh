@@ -6,7 +6,7 @@ GAME_PACKAGES=(
     libfreetype-dev libfontconfig-dev libglm-dev libfmt-dev nlohmann-json3-dev
     fonts-arphic-ukai fonts-inter
 )
-TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool)
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool xfonts-base)
 CI_PACKAGES=(git clang clang-format clang-tidy libclang-rt-dev)
 
 # Installs those of the named packages that are missing. Without apt it can only name them.

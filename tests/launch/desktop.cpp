@@ -6,10 +6,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <fstream>
+#include <memory>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -25,14 +30,57 @@ Process::Process(const std::string& command, std::filesystem::path file) : outpu
     std::string script = fmt::format("exec >'{}' 2>&1; exec {}", outputFile.string(), command);
     std::string shell = "sh", option = "-c";
     const std::array<char*, 4> arguments{shell.data(), option.data(), script.data(), nullptr};
-    if (posix_spawnp(&id, "sh", nullptr, nullptr, arguments.data(), environ) != 0) {
-        throw std::runtime_error("cannot start " + command);
+    // As from a terminal's foreground, whatever a background start made this process ignore.
+    posix_spawnattr_t attributes;
+    sigset_t ending;
+    sigemptyset(&ending);
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&ending, signal);
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setsigdefault(&attributes, &ending);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    const int failure = posix_spawnp(&id, "sh", nullptr, &attributes, arguments.data(), environ);
+    posix_spawnattr_destroy(&attributes);
+    if (failure != 0) throw std::runtime_error("cannot start " + command);
+}
+
+// One that does not end at SIGTERM has failed its test, which must still end.
+Process::~Process() {
+    if (ended) return;  // Its number may be another's by now.
+    kill(id, SIGTERM);
+    if (Wait(10s)) return;
+    kill(id, SIGKILL);
+    waitpid(id, nullptr, 0);
+}
+
+std::optional<int> Process::Wait(std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        int status = 0;
+        if (waitpid(id, &status, WNOHANG) == id) {
+            ended = true;
+            return status;
+        }
+        if (std::chrono::steady_clock::now() > deadline) return std::nullopt;
+        std::this_thread::sleep_for(10ms);
     }
 }
 
-Process::~Process() {
-    kill(id, SIGTERM);
-    waitpid(id, nullptr, 0);
+std::vector<pid_t> LiveProcessesOfSession(pid_t session) {
+    std::vector<pid_t> found;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename();
+        if (!std::ranges::all_of(name, [](char c) { return c >= '0' && c <= '9'; })) continue;
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line)) continue;
+        // "PID (NAME) STATE PPID PGRP SESSION ...", where the name may hold anything, brackets too.
+        std::istringstream fields(line.substr(line.rfind(')') + 1));
+        char state = 0;
+        pid_t parent = 0, group = 0, itsSession = 0;
+        if (fields >> state >> parent >> group >> itsSession && itsSession == session && state != 'Z')
+            found.push_back(std::stoi(name));
+    }
+    return found;
 }
 
 std::string Process::Output() const {
@@ -62,19 +110,42 @@ Desktop::Desktop(std::filesystem::path path, glm::ivec2 size)
     display = fmt::format(":{}", std::stoi(server.Output()));
 }
 
-Process Desktop::StartGame(const std::string& options) const {
+Process Desktop::StartGame(const std::string& options, Session session) const {
     Platform::Preferences saved(Base::Folder(folder / "sanqo"), "preferences.json");
     saved.SetString("consent_answer", "declined");
     saved.Save();
-    return {fmt::format("env DISPLAY={} SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy XDG_DATA_HOME='{}' "
+    // The shell that starts it leads no group, so setsid gives way to the game rather than forking it.
+    return {fmt::format("{}env DISPLAY={} SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy XDG_DATA_HOME='{}' "
                         "LANGUAGE=en SANQO_VERBOSE=1 '{}' --size {}x{} {}",
-                        display, folder.string(), SANQO_EXECUTABLE, size.x, size.y, options),
+                        session == Session::OwnOne ? "setsid " : "", display, folder.string(),
+                        SANQO_EXECUTABLE, size.x, size.y, options),
             folder / "log"};
 }
 
 void Desktop::Click(glm::ivec2 point) const {
     const std::string command =
         fmt::format("DISPLAY={} xdotool mousemove {} {} click 1", display, point.x, size.y - 1 - point.y);
+    if (std::system(command.c_str()) != 0) throw std::runtime_error("failed: " + command);
+}
+
+std::vector<std::string> Desktop::WindowsNamed(std::string_view title) const {
+    const std::string command = fmt::format(
+        "export DISPLAY={}; for window in $(xdotool search --classname ''); do "
+        "[ \"$(xdotool getwindowname $window)\" = '{}' ] && echo $window; done 2>/dev/null",
+        display, title);
+    std::unique_ptr<FILE, int (*)(FILE*)> listing(popen(command.c_str(), "r"), pclose);
+    if (!listing) throw std::runtime_error("cannot run: " + command);
+    std::vector<std::string> windows;
+    std::array<char, 64> line{};
+    while (std::fgets(line.data(), line.size(), listing.get())) {
+        windows.emplace_back(line.data(), std::strcspn(line.data(), "\n"));
+    }
+    return windows;
+}
+
+void Desktop::PressKey(const std::string& window, std::string_view key) const {
+    const std::string command =
+        fmt::format("DISPLAY={} xdotool mousemove --window {} 5 5 key {}", display, window, key);
     if (std::system(command.c_str()) != 0) throw std::runtime_error("failed: " + command);
 }
 

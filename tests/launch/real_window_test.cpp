@@ -1,9 +1,19 @@
-// The real executable in a real window: the game from its home screen, and the three samples.
+// The real executable in a real window: the game from its home screen, the three samples, and a second copy's
+// box.
+#include <fmt/core.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <cstring>
+#include <functional>
+#include <tuple>
+
 #include "app_harness/app_test.h"
 #include "board/flat_board.h"
 #include "content/ui/theme.h"
 #include "desktop.h"
 #include "menu/menu_widgets.h"
+#include "platform/storage/folder_lock.h"
 
 namespace {
 
@@ -101,6 +111,50 @@ TEST_F(RealWindow, TheSamplesRunAndAnswer) {
         desktop.Click(start);
         return panel.Logs("StartEngine");
     })) << panel.Output();
+}
+
+// Another copy holds the data folder, and this one says so in a box of the window system's own. Each way of
+// closing it ends the game, the box and every process of the game's session, at once: a game that stays is
+// not waited on for long.
+TEST(SecondCopy, ItsBoxEndsWithItAtEachEndSignalToItOrItsGroupAndAtAKillAndAtOk) {
+    using namespace std::chrono_literals;
+    const Testing::TempFolder home;
+    const Testing::Desktop desktop(home.Path(), {640, 480});
+    const Platform::FolderLock held(Base::Folder(home.Path() / "sanqo"));
+    ASSERT_TRUE(held.IsHeld());
+    using Close = std::function<void(const Testing::Process& game, const std::string& box)>;
+    std::vector<std::tuple<std::string, Close, int>> closings{
+        {"OK", [&](const Testing::Process&, const std::string& box) { desktop.PressKey(box, "Return"); },
+         W_EXITCODE(EXIT_FAILURE, 0)},
+    };
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGKILL}) {
+        for (const bool toItsGroup : {false, true}) {
+            closings.emplace_back(
+                fmt::format("{} to the {}", sigabbrev_np(signal), toItsGroup ? "group" : "process"),
+                [=](const Testing::Process& game, const std::string&) {
+                    ASSERT_EQ(::kill(toItsGroup ? -game.Id() : game.Id(), signal), 0);
+                },
+                W_EXITCODE(0, signal));
+        }
+    }
+    for (const auto& [name, close, status] : closings) {
+        Testing::Process game = desktop.StartGame({}, Testing::Desktop::Session::OwnOne);
+        std::vector<std::string> boxes;
+        ASSERT_TRUE(Eventually([&] { return !(boxes = desktop.WindowsNamed("Sanqo")).empty(); }))
+            << game.Output();
+        close(game, boxes.front());
+        const std::optional<int> ended = game.Wait(10s);
+        ASSERT_TRUE(ended) << name;
+        EXPECT_EQ(*ended, status) << name;
+        EXPECT_TRUE(Eventually([&] {
+            return desktop.WindowsNamed("Sanqo").empty() &&
+                   Testing::LiveProcessesOfSession(game.Id()).empty();
+        })) << name;
+        EXPECT_EQ(game.Output(),
+                  fmt::format("error: another copy of the game is running on the data folder {}\n",
+                              (home.Path() / "sanqo").string()))
+            << name;
+    }
 }
 
 }  // namespace

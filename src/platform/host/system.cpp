@@ -3,8 +3,11 @@
 #include <fmt/core.h>
 #include <malloc.h>
 #include <pwd.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -14,6 +17,8 @@
 
 namespace Platform {
 namespace {
+
+constexpr std::array END_SIGNALS{SIGTERM, SIGINT, SIGHUP};
 
 std::atomic<bool> askedToEnd = false;
 
@@ -45,6 +50,25 @@ std::filesystem::path HomeFolder() {
             user));
     }
     return home;
+}
+
+// In a process group of its own, which an end signal brings down whole, so that the processes that the task
+// starts go too. Signals come to the group only when they are sent to it alone, or as the parent's death.
+[[noreturn]] void RunAsTheChild(pid_t parent, const std::function<void()>& task) {
+    ::setpgid(0, 0);
+    struct sigaction end {};
+    end.sa_handler = [](int) { ::kill(0, SIGKILL); };
+    sigemptyset(&end.sa_mask);
+    for (const int signal : END_SIGNALS) ::sigaction(signal, &end, nullptr);
+    // The parent may have died before its death was asked for.
+    if (::prctl(PR_SET_PDEATHSIG, SIGTERM) != 0 || ::getppid() != parent) ::_exit(EXIT_FAILURE);
+    // What the child throws must not unwind into the parent's frames, of which it has a copy.
+    try {
+        task();
+    } catch (...) {
+        ::_exit(EXIT_FAILURE);
+    }
+    ::_exit(EXIT_SUCCESS);
 }
 
 }  // namespace
@@ -82,7 +106,7 @@ void CatchEndSignals() {
     // interrupts them (see Base::File), so that this costs no save and no line.
     ask.sa_flags = 0;
     sigemptyset(&ask.sa_mask);
-    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    for (const int signal : END_SIGNALS) {
         struct sigaction inherited {};
         // A signal ignored by whoever started the game stays so, as nohup and a shell's background jobs
         // expect.
@@ -93,6 +117,29 @@ void CatchEndSignals() {
 
 bool IsAskedToEnd() {
     return askedToEnd;
+}
+
+void RunInAChildProcess(const std::function<void()>& task) {
+    // From here on an end signal ends this process, as though it were not caught, and so the child with it.
+    std::array<struct sigaction, END_SIGNALS.size()> caught{};
+    struct sigaction standard {};
+    standard.sa_handler = SIG_DFL;
+    sigemptyset(&standard.sa_mask);
+    for (std::size_t index = 0; index < END_SIGNALS.size(); ++index) {
+        ::sigaction(END_SIGNALS[index], nullptr, &caught[index]);
+        if (caught[index].sa_handler != SIG_IGN) ::sigaction(END_SIGNALS[index], &standard, nullptr);
+    }
+
+    const pid_t parent = ::getpid();
+    const pid_t child = IsAskedToEnd() ? -1 : ::fork();
+    if (child == 0) RunAsTheChild(parent, task);
+    if (child > 0) {
+        while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+        }
+    }
+
+    for (std::size_t index = 0; index < END_SIGNALS.size(); ++index)
+        ::sigaction(END_SIGNALS[index], &caught[index], nullptr);
 }
 
 }  // namespace Platform

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -28,5 +29,12 @@ void ReturnFreedMemoryPromptly();
 // can save and leave in good order. One that was ignored when the process began stays ignored.
 void CatchEndSignals();
 bool IsAskedToEnd();
+
+// Runs `task` in a child process made for it, and waits until the child has ended. The child ends with this
+// process, however this one ends, kill -9 included, and an end signal sent to the child alone ends it too:
+// either way all that the task started goes with it. Meanwhile the end signals that are not ignored end this
+// process at once. Nothing is run once the process has been asked to end. Only while the process has one
+// thread.
+void RunInAChildProcess(const std::function<void()>& task);
 
 }  // namespace Platform

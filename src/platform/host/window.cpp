@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "base/log.h"
+#include "platform/host/system.h"
 
 namespace Platform {
 namespace {
@@ -139,8 +140,11 @@ void Window::Present() {
     SDL_GL_SwapWindow(window.get());
 }
 
+// The window library shows the box from a process of its own, which would stay on the screen after a kill of
+// this one and would take no end signal while it inherits the handler that only asks for an end.
 void ShowErrorBox(const std::string& title, const std::string& text) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+    RunInAChildProcess(
+        [&] { SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr); });
 }
 
 }  // namespace Platform
