@@ -50,6 +50,22 @@ void WorkerPool::Submit(std::shared_ptr<Task> task) {
     changed.notify_all();
 }
 
+void WorkerPool::Wait(Task& task) {
+    std::unique_lock lock(mutex);
+    HelpUntil(lock, &task, [&task] { return task.stage == Task::Stage::Done; });
+    lock.unlock();
+    if (task.failure) std::rethrow_exception(task.failure);
+}
+
+void WorkerPool::Drop(Task& task) {
+    std::unique_lock lock(mutex);
+    if (task.stage == Task::Stage::Queued) {
+        std::erase_if(queue, [&task](const auto& queued) { return queued.get() == &task; });
+        return;
+    }
+    HelpUntil(lock, &task, [&task] { return task.stage == Task::Stage::Done; });
+}
+
 void WorkerPool::Run(Task& task) {
     WorkerPool* const outerPool = std::exchange(currentPool, this);
     const Task* const outerTask = std::exchange(currentTask, &task);
@@ -116,8 +132,8 @@ TaskGroup::~TaskGroup() {
 }
 
 void TaskGroup::Start(std::function<void()> work) {
-    const WorkerPool::Task* parent = WorkerPool::currentPool == &pool ? WorkerPool::currentTask : nullptr;
-    tasks.push_back(std::make_shared<WorkerPool::Task>(WorkerPool::Task{std::move(work), this, parent}));
+    tasks.push_back(
+        std::make_shared<WorkerPool::Task>(WorkerPool::Task{std::move(work), this, pool.Parent()}));
     try {
         pool.Submit(tasks.back());
     } catch (...) {
@@ -145,7 +161,7 @@ void Once::Call(const std::function<void()>& work) {
     if (!task) {
         pool = WorkerPool::Current();
         task = std::make_shared<WorkerPool::Task>(
-            WorkerPool::Task{work, this, pool ? WorkerPool::currentTask : nullptr, Stage::Running});
+            WorkerPool::Task{work, this, pool ? pool->Parent() : nullptr, Stage::Running});
         hold.unlock();
         if (pool) {
             pool->Run(*task);

@@ -15,10 +15,14 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
 namespace Base {
+
+template <class T>
+class Future;
 
 class WorkerPool {
 public:
@@ -38,13 +42,19 @@ public:
     // The pool whose task the calling thread is running, or null.
     static WorkerPool* Current();
 
+    // A task on its own, whose result the future holds.
+    template <class T>
+    Future<T> Start(std::function<T()> work);
+
 private:
     friend class TaskGroup;
     friend class Once;
+    template <class T>
+    friend class Future;
 
     struct Task {
         std::function<void()> work;
-        const void* owner;   // The group or the once that waits for it.
+        const void* owner;   // The group, the once or the future that waits for it.
         const Task* parent;  // The task that was running where this one was started, if any.
         enum class Stage { Queued, Running, Done } stage = Stage::Queued;
         std::exception_ptr failure;
@@ -52,7 +62,13 @@ private:
         bool IsWithin(const void* waiter) const;
     };
 
+    // The task that a task started now from the calling thread belongs to, if any.
+    const Task* Parent() const { return currentPool == this ? currentTask : nullptr; }
     void Submit(std::shared_ptr<Task> task);
+    // Until it is done, as HelpUntil; then throws what it threw.
+    void Wait(Task& task);
+    // Takes it from the queue if it has not begun, and otherwise waits for it; what it throws is lost.
+    void Drop(Task& task);
     // Runs `task`, which the caller has taken, on this thread, as part of this pool.
     void Run(Task& task);
     // Until `isOver`, runs the queued tasks that `waiter` waits for, directly or through the tasks that they
@@ -107,6 +123,46 @@ private:
     std::shared_ptr<WorkerPool::Task> task;
     WorkerPool* pool = nullptr;
 };
+
+// What one task makes, for one thread to wait for.
+template <class T>
+class Future {
+public:
+    Future(Future&&) noexcept = default;
+    Future& operator=(Future&&) = delete;
+    // Drops the task if it has not begun, and otherwise waits for it.
+    ~Future() {
+        if (task) pool->Drop(*task);
+    }
+
+    // Once only: runs the task here if no worker has begun it, or else helps with the tasks that it started
+    // while it waits; then returns what it made, or throws what it threw.
+    T Get() {
+        const std::shared_ptr<WorkerPool::Task> done = std::move(task);
+        pool->Wait(*done);
+        return std::move(**made);
+    }
+
+private:
+    friend class WorkerPool;
+
+    Future(WorkerPool& pool, std::shared_ptr<WorkerPool::Task> task, std::shared_ptr<std::optional<T>> made)
+        : pool(&pool), task(std::move(task)), made(std::move(made)) {}
+
+    WorkerPool* pool;
+    std::shared_ptr<WorkerPool::Task> task;
+    std::shared_ptr<std::optional<T>> made;
+};
+
+template <class T>
+Future<T> WorkerPool::Start(std::function<T()> work) {
+    auto made = std::make_shared<std::optional<T>>();
+    auto task = std::make_shared<Task>(
+        Task{[work = std::move(work), made] { made->emplace(work()); }, nullptr, Parent()});
+    task->owner = task.get();
+    Submit(task);
+    return Future<T>(*this, std::move(task), std::move(made));
+}
 
 // Calls `work` with each number below `count`, and returns when all are done: on the pool whose task calls
 // it, with the caller's help, or else on the caller alone. After an exception the numbers that have not

@@ -99,6 +99,11 @@ TEST(WorkerPoolTest, AnExceptionReachesTheWaiterOnceTheOthersHaveStopped) {
     group.Wait();
     EXPECT_EQ(begun, afterwards) << "nothing of the failed work runs on";
 
+    Base::Future<int> answer = pool.Start<int>([] { return 42; });
+    Base::Future<int> none = pool.Start<int>([]() -> int { throw std::runtime_error("no answer"); });
+    EXPECT_EQ(answer.Get(), 42);
+    EXPECT_THROW(none.Get(), std::runtime_error);
+
     EXPECT_THROW(InParallel(4,
                             [](int i) {
                                 if (i == 3) throw std::logic_error("alone");
@@ -136,7 +141,7 @@ TEST(WorkerPoolTest, TheTasksOfAOnceAreHelpedWithByThoseThatWaitForIt) {
     }
 }
 
-TEST(WorkerPoolTest, DestroyingAGroupDropsWhatHasNotBegun) {
+TEST(WorkerPoolTest, DestroyingAGroupOrAFutureDropsWhatHasNotBegun) {
     WorkerPool pool(1);
     std::atomic<bool> started = false, release = false;
     std::atomic<int> ran = 0;
@@ -149,6 +154,7 @@ TEST(WorkerPoolTest, DestroyingAGroupDropsWhatHasNotBegun) {
     {
         TaskGroup dropped(pool);
         for (int i = 0; i < 5; ++i) dropped.Start([&] { ++ran; });
+        const Base::Future<bool> alsoDropped = pool.Start<bool>([&] { return ++ran > 0; });
     }
     release = true;
     holding.Wait();

@@ -55,19 +55,14 @@ void UploadTexture(const Bitmap& bitmap, const Texture& recipe, float anisotropy
 
 }  // namespace
 
-void Jobs::Start(std::function<Upload()> job) {
-    running.Start([job = std::move(job), &upload = uploads.emplace_back()] { upload = job(); });
-}
-
 void Jobs::Finish() {
     std::exception_ptr failure;
-    try {
-        running.Wait();
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    for (const Upload& upload : std::exchange(uploads, {})) {
-        if (upload) upload();
+    for (Base::Future<Upload>& job : std::exchange(running, {})) {
+        try {
+            job.Get()();
+        } catch (...) {
+            if (!failure) failure = std::current_exception();
+        }
     }
     if (failure) std::rethrow_exception(failure);
 }

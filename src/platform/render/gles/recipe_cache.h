@@ -1,10 +1,10 @@
 // The GPU's copies of meshes and textures. A copy lives as long as its recipe does.
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "base/worker_pool.h"
 #include "platform/render/gles/device.h"
@@ -28,17 +28,17 @@ public:
     // A job runs anywhere, and returns the part of the work that needs the context.
     using Upload = std::function<void()>;
 
-    explicit Jobs(Base::WorkerPool& pool) : running(pool) {}
+    explicit Jobs(Base::WorkerPool& pool) : pool(pool) {}
 
-    void Start(std::function<Upload()> job);
-    bool IsEmpty() const { return running.IsEmpty(); }
-    // Runs them, with the pool's help, and uploads what they made. What one threw comes out afterwards, and
-    // then only its own copy is missing.
+    void Start(std::function<Upload()> job) { running.push_back(pool.Start(std::move(job))); }
+    bool IsEmpty() const { return running.empty(); }
+    // Uploads what each made, in turn, as soon as it is done, while the pool goes on with the rest. What one
+    // threw comes out afterwards, and then only its own copy is missing.
     void Finish();
 
 private:
-    std::deque<Upload> uploads;  // One for each job, filled in by it; a deque keeps them in place.
-    Base::TaskGroup running;     // Destroyed first, so that no job outlives its upload.
+    Base::WorkerPool& pool;
+    std::vector<Base::Future<Upload>> running;
 };
 
 class RecipeCache {
