@@ -9,17 +9,24 @@ GAME_PACKAGES=(
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool xfonts-base)
 CI_PACKAGES=(git clang clang-format clang-tidy libclang-rt-dev)
 
-# Installs those of the named packages that are missing. Without apt it can only name them.
+# Prints those of the named packages that are not installed, one a line.
+missing_packages() {
+    local package
+    for package in "$@"; do
+        [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed* ]] || echo "$package"
+    done
+}
+
+# Installs those of the named packages that are missing. Without apt it can only name them. The package
+# manager's own output goes to build/packages.log, and its end is shown only when a package is still missing.
 install_packages() {
     if ! command -v apt-get >/dev/null; then
         echo "This system has no apt. Sanqo needs its equivalents of these Debian packages: $*" >&2
         return
     fi
 
-    local package missing=()
-    for package in "$@"; do
-        [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed* ]] || missing+=("$package")
-    done
+    local missing
+    mapfile -t missing < <(missing_packages "$@")
     ((${#missing[@]})) || return 0
 
     local as_root=()
@@ -31,6 +38,22 @@ install_packages() {
         as_root=(sudo)
     fi
     echo "Installing: ${missing[*]}"
-    "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    # The password is asked for here, before the output is sent to the file.
+    ((EUID == 0)) || sudo -v || return 1
+    local build log
+    build=$(dirname "${BASH_SOURCE[0]}")/../build
+    mkdir -p "$build" && log=$(cd "$build" && pwd)/packages.log || return 1
+    # What counts is what is installed after it: apt also fails when only its output cannot be written.
+    {
+        "${as_root[@]}" apt-get update -qq &&
+            "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    } >"$log" 2>&1 || true
+    local installed=("${missing[@]}")
+    mapfile -t missing < <(missing_packages "${missing[@]}")
+    if ((${#missing[@]})); then
+        tail -n 20 "$log" >&2
+        echo "Not installed: ${missing[*]}. The package manager's output is in $log" >&2
+        return 1
+    fi
+    echo "Installed: ${installed[*]}"
 }
