@@ -10,16 +10,16 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Base::SetLogEnabled(false);
     const Testing::TempFolder folder;
-    const auto file = folder.Path() / "preferences.json";
-    std::ofstream(file) << std::string_view(reinterpret_cast<const char*>(data), size);
+    std::ofstream(folder.Path() / "preferences.json")
+        << std::string_view(reinterpret_cast<const char*>(data), size);
 
-    Platform::Preferences store(file);
+    Platform::Preferences store(Base::Folder(folder.Path()), "preferences.json");
     const int number = store.GetInt("a");
     const std::string text = store.GetString("b") + "007,";
     store.SetString("b", text);
     store.Save();
 
-    const Platform::Preferences reopened(file);
+    const Platform::Preferences reopened(Base::Folder(folder.Path()), "preferences.json");
     if (reopened.GetInt("a") != number || reopened.GetString("b") != text) std::abort();
     return 0;
 }
