@@ -171,16 +171,16 @@ void Once::Call(const std::function<void()>& work) {
             } catch (...) {
                 task->failure = std::current_exception();
             }
-            hold.lock();
-            task->stage = Stage::Done;
-            done.notify_all();
         }
-    } else if (pool) {
+        hold.lock();
+        isDone = true;
+        done.notify_all();
+    } else if (!isDone && pool) {
         hold.unlock();
         std::unique_lock lock(pool->mutex);
         pool->HelpUntil(lock, this, [this] { return task->stage == Stage::Done; });
     } else {
-        done.wait(hold, [this] { return task->stage == Stage::Done; });
+        done.wait(hold, [this] { return isDone; });
     }
     if (task->failure) std::rethrow_exception(task->failure);
 }

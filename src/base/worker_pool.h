@@ -119,9 +119,10 @@ public:
 
 private:
     std::mutex mutex;
-    std::condition_variable done;  // For a first call that runs on no pool.
+    std::condition_variable done;  // For those that wait for a first call that runs on no pool.
     std::shared_ptr<WorkerPool::Task> task;
-    WorkerPool* pool = nullptr;
+    WorkerPool* pool = nullptr;  // That of the first call, which may be gone once the work is done.
+    bool isDone = false;
 };
 
 // What one task makes, for one thread to wait for.

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <fstream>
+#include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -114,26 +115,31 @@ TEST(WorkerPoolTest, AnExceptionReachesTheWaiterOnceTheOthersHaveStopped) {
 
 TEST(WorkerPoolTest, TheTasksOfAOnceAreHelpedWithByThoseThatWaitForIt) {
     constexpr int WAITERS = 3;
-    WorkerPool pool(WAITERS);
     Once once;
     std::atomic<int> runs = 0, arrived = 0;
     Meeting rows(WAITERS + 1);
     std::atomic<bool> allMet = true;
-    TaskGroup group(pool);
-    for (int i = 0; i <= WAITERS; ++i) {
-        group.Start([&] {
-            ++arrived;
-            once.Call([&] {
-                ++runs;
-                // Every worker is in the pool's hands before the work begins.
-                while (arrived < WAITERS + 1) std::this_thread::yield();
-                InParallel(WAITERS + 1, [&](int) { allMet = rows.Attend() && allMet; });
+    auto pool = std::make_unique<WorkerPool>(WAITERS);
+    {
+        TaskGroup group(*pool);
+        for (int i = 0; i <= WAITERS; ++i) {
+            group.Start([&] {
+                ++arrived;
+                once.Call([&] {
+                    ++runs;
+                    // Every worker is in the pool's hands before the work begins.
+                    while (arrived < WAITERS + 1) std::this_thread::yield();
+                    InParallel(WAITERS + 1, [&](int) { allMet = rows.Attend() && allMet; });
+                });
             });
-        });
+        }
+        group.Wait();
     }
-    group.Wait();
     EXPECT_EQ(runs, 1);
     EXPECT_TRUE(allMet);
+    pool.reset();
+    once.Call([&] { ++runs; });
+    EXPECT_EQ(runs, 1) << "once the pool that ran it has gone";
 
     Once failing;
     for (int call = 0; call < 2; ++call) {
