@@ -1,8 +1,10 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <linux/capability.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -123,17 +125,36 @@ TEST(Files, WritesThroughAFolderFollowItAndFailOnceItIsDeleted) {
 }
 
 // Such a folder takes files, as the log, though it can be neither listed nor locked. Root reads every folder.
+// Runs `body` on a thread of its own that a folder's mode binds even where the process is root's: a thread's
+// capabilities are its own, and without these two root reads and searches every folder.
+void WithoutOverridingFileModes(const std::function<void()>& body) {
+    std::thread([&] {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> data{};
+        ASSERT_EQ(::syscall(SYS_capget, &header, data.data()), 0);
+        for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
+            data[capability / 32].effective &= ~(1U << (capability % 32));
+        ASSERT_EQ(::syscall(SYS_capset, &header, data.data()), 0);
+        try {
+            body();
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+        }
+    }).join();
+}
+
 TEST(Files, AFolderThatMayBeWrittenButNotReadTakesLines) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root reads every folder";
-    const Testing::TempFolder root;
-    const fs::path path = root.Path() / "data";
-    fs::create_directory(path);
-    fs::permissions(path, fs::perms::owner_write | fs::perms::owner_exec);
-    const Base::Folder folder(path);
-    EXPECT_EQ(Base::BoundedFile(folder, "a.log", 100).Append("kept\n"), std::nullopt);
-    EXPECT_THROW(Base::File(folder, ".", O_RDONLY | O_DIRECTORY), std::system_error);
-    fs::permissions(path, fs::perms::owner_all);
-    EXPECT_EQ(Base::ReadFile(path / "a.log"), "kept\n");
+    WithoutOverridingFileModes([] {
+        const Testing::TempFolder root;
+        const fs::path path = root.Path() / "data";
+        fs::create_directory(path);
+        fs::permissions(path, fs::perms::owner_write | fs::perms::owner_exec);
+        const Base::Folder folder(path);
+        EXPECT_EQ(Base::BoundedFile(folder, "a.log", 100).Append("kept\n"), std::nullopt);
+        EXPECT_THROW(Base::File(folder, ".", O_RDONLY | O_DIRECTORY), std::system_error);
+        fs::permissions(path, fs::perms::owner_all);
+        EXPECT_EQ(Base::ReadFile(path / "a.log"), "kept\n");
+    });
 }
 
 // A file of that name stands where the folder would have to be.
