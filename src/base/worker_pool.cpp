@@ -95,12 +95,9 @@ void WorkerPool::HelpUntil(std::unique_lock<std::mutex>& lock, const void* waite
             changed.wait(lock);
             continue;
         }
-        const std::shared_ptr<Task> task = std::move(*mine);
+        std::shared_ptr<Task> task = std::move(*mine);
         queue.erase(std::next(mine).base());
-        task->stage = Task::Stage::Running;
-        lock.unlock();
-        Run(*task);
-        lock.lock();
+        RunTaken(lock, std::move(task));
     }
 }
 
@@ -112,13 +109,17 @@ void WorkerPool::Serve() {
         queued.wait(lock, [this] { return isEnding || !queue.empty(); });
         --idleWorkers;
         if (queue.empty()) return;
-        const std::shared_ptr<Task> task = std::move(queue.back());
+        std::shared_ptr<Task> task = std::move(queue.back());
         queue.pop_back();
-        task->stage = Task::Stage::Running;
-        lock.unlock();
-        Run(*task);
-        lock.lock();
+        RunTaken(lock, std::move(task));
     }
+}
+
+void WorkerPool::RunTaken(std::unique_lock<std::mutex>& lock, std::shared_ptr<Task> task) {
+    task->stage = Task::Stage::Running;
+    lock.unlock();
+    Run(*task);
+    lock.lock();
 }
 
 TaskGroup::~TaskGroup() {

@@ -71,6 +71,8 @@ private:
     void Drop(Task& task);
     // Runs `task`, which the caller has taken, on this thread, as part of this pool.
     void Run(Task& task);
+    // The same for a task just taken from the queue under `lock`, which is let go meanwhile.
+    void RunTaken(std::unique_lock<std::mutex>& lock, std::shared_ptr<Task> task);
     // Until `isOver`, runs the queued tasks that `waiter` waits for, directly or through the tasks that they
     // started, and sleeps while there are none.
     void HelpUntil(std::unique_lock<std::mutex>& lock, const void* waiter,
