@@ -81,6 +81,11 @@ void RenameIn(const Folder& folder, const std::string& from, const std::string& 
         Fail("rename", folder.Path() / from);
 }
 
+// The folder that holds the file at `path`, for the calls that take a path.
+Folder FolderOf(const fs::path& path) {
+    return Folder(path.has_parent_path() ? path.parent_path() : ".");
+}
+
 // The folder and those above it that are missing.
 void MakeFolders(const fs::path& path) {
     fs::path made;
@@ -274,8 +279,7 @@ void WriteFileAtomically(const Folder& folder, std::string_view name, std::strin
 }
 
 void WriteFileAtomically(const fs::path& path, std::string_view contents) {
-    WriteFileAtomically(Folder(path.has_parent_path() ? path.parent_path() : "."), path.filename().native(),
-                        contents);
+    WriteFileAtomically(FolderOf(path), path.filename().native(), contents);
 }
 
 int RemoveDrafts(const Folder& folder) {
@@ -296,8 +300,9 @@ int RemoveDrafts(const Folder& folder) {
     }
     int removed = 0;
     while (const dirent* entry = ::readdir(listing.get())) {
+        if (!IsDraft(entry->d_name)) continue;
         const std::optional<struct stat> status = StatusAt(at, entry->d_name);
-        if (IsDraft(entry->d_name) && status && S_ISREG(status->st_mode) &&
+        if (status && S_ISREG(status->st_mode) &&
             Retrying([&] { return ::unlinkat(at, entry->d_name, 0); }) == 0)
             ++removed;
     }
@@ -323,7 +328,7 @@ void SetAsideInTheWay(const Folder& folder, std::string_view name, std::string_v
 }  // namespace
 
 BoundedFile::BoundedFile(const fs::path& path, std::size_t limitBytes)
-    : BoundedFile(Folder(path.has_parent_path() ? path.parent_path() : "."), path.filename(), limitBytes) {}
+    : BoundedFile(FolderOf(path), path.filename(), limitBytes) {}
 
 std::optional<std::string> BoundedFile::Append(std::string_view line) const {
     if (line.size() > limitBytes) throw std::length_error("a line is too long for " + Path().string());
