@@ -9,11 +9,16 @@ GAME_PACKAGES=(
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool xfonts-base)
 CI_PACKAGES=(git clang clang-format clang-tidy libclang-rt-dev)
 
-# Prints those of the named packages that are not installed, one a line.
+# Prints those of the named packages that are not installed, one a line. One call of dpkg-query answers for
+# all of them, so that a start that finds everything in place stays quick.
 missing_packages() {
-    local package
+    local -A installed=()
+    local package status
+    while read -r package status; do
+        [[ $status == installed ]] && installed[$package]=1
+    done < <(dpkg-query -W -f '${Package} ${db:Status-Status}\n' "$@" 2>/dev/null || true)
     for package in "$@"; do
-        [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed* ]] || echo "$package"
+        [[ -v installed[$package] ]] || echo "$package"
     done
 }
 

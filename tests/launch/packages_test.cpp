@@ -1,5 +1,5 @@
 // The install step of the two commands, against a package manager of the test's own that prints as much as
-// the real one does on a first run.
+// the real one does on a first run, and the check that ./play makes at every start.
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
@@ -27,25 +27,26 @@ for package; do
 done
 exit "${STATUS:-0}"
 )";
+// Answers "-W -f FORMAT PACKAGE..." as the real one does for the format that the script gives, and counts its
+// calls.
 constexpr std::string_view DPKG_QUERY = R"(#!/bin/sh
-for last; do :; done
-[ -e "$INSTALLED/$last" ] && echo installed
+echo >>"$INSTALLED/../dpkg-query-calls"
+shift 3
+for package; do
+    [ -e "$INSTALLED/$package" ] && echo "$package installed" || echo "$package not-installed"
+done
+exit 0
 )";
 // For a developer who is not root.
 constexpr std::string_view SUDO = R"(#!/bin/sh
 [ "$1" = -v ] || exec "$@"
 )";
 
-TEST(Packages, AreInstalledQuietlyAndAFailureShowsTheEndOfWhatThePackageManagerSaid) {
-    struct Outcome {
-        int status;
-        std::string output;
-        std::string errors;
-        std::string log;
-        std::string logName;
-    };
-    const auto install = [](std::string_view packages, std::string_view aptStatus) {
-        const Testing::TempFolder folder;
+// A folder with the install script, a package manager of its own on the PATH and a record of what is
+// installed.
+class PackagesTest : public testing::Test {
+protected:
+    PackagesTest() {
         const std::filesystem::path bin = folder.Path() / "bin", scripts = folder.Path() / "scripts";
         create_directories(bin);
         create_directories(scripts);
@@ -57,16 +58,39 @@ TEST(Packages, AreInstalledQuietlyAndAFailureShowsTheEndOfWhatThePackageManagerS
         }
         copy_file(std::filesystem::path(SANQO_TEST_ASSETS) / "../scripts/packages.sh",
                   scripts / "packages.sh");
+    }
+
+    // Runs `command` in the folder, and returns its status; its output is in "out" and "err".
+    int Run(std::string_view command, std::string_view aptStatus = "0") const {
         const std::string script = fmt::format(
-            "cd '{}' && export PATH=\"$PWD/bin:$PATH\" INSTALLED=\"$PWD/installed\" STATUS={} && "
-            "bash -c 'set -euo pipefail; source scripts/packages.sh; install_packages {}; echo done' >out "
-            "2>err",
-            folder.Path().string(), aptStatus, packages);
-        const int status = std::system(script.c_str());
-        const std::filesystem::path log = folder.Path() / "build/packages.log";
-        return Outcome{WEXITSTATUS(status), Base::ReadFile(folder.Path() / "out"),
-                       Base::ReadFile(folder.Path() / "err"), exists(log) ? Base::ReadFile(log) : "",
-                       log.string()};
+            "cd '{}' && export PATH=\"$PWD/bin:$PATH\" INSTALLED=\"$PWD/installed\" STATUS={} && {{ {}; }} "
+            ">out 2>err",
+            folder.Path().string(), aptStatus, command);
+        return WEXITSTATUS(std::system(script.c_str()));
+    }
+    std::string Read(const std::filesystem::path& name) const {
+        return exists(folder.Path() / name) ? Base::ReadFile(folder.Path() / name) : "";
+    }
+
+    const Testing::TempFolder folder;
+};
+
+TEST_F(PackagesTest, AreInstalledQuietlyAndAFailureShowsTheEndOfWhatThePackageManagerSaid) {
+    struct Outcome {
+        int status;
+        std::string output;
+        std::string errors;
+        std::string log;
+    };
+    const auto install = [this](std::string_view packages, std::string_view aptStatus) {
+        std::filesystem::remove_all(folder.Path() / "installed");
+        create_directories(folder.Path() / "installed");
+        const int status =
+            Run(fmt::format(
+                    "bash -c 'set -euo pipefail; source scripts/packages.sh; install_packages {}; echo done'",
+                    packages),
+                aptStatus);
+        return Outcome{status, Read("out"), Read("err"), Read("build/packages.log")};
     };
 
     // The package manager also fails when only its output cannot be written.
@@ -87,7 +111,31 @@ TEST(Packages, AreInstalledQuietlyAndAFailureShowsTheEndOfWhatThePackageManagerS
               end +
                   "E: Unable to locate package none-such\nNot installed: none-such. The package "
                   "manager's output is in " +
-                  outcome.logName + "\n");
+                  (folder.Path() / "build/packages.log").string() + "\n");
+}
+
+// A package removed after the build, the font above all, is put back by the next start, and a start that
+// finds all in place asks the package database once.
+TEST_F(PackagesTest, PlayInstallsAtEveryStartWhatIsMissingAndAsksOnceWhenNothingIs) {
+    std::filesystem::copy_file(std::filesystem::path(SANQO_TEST_ASSETS) / "../play", folder.Path() / "play");
+    const std::filesystem::path game = folder.Path() / "build/release/sanqo";
+    create_directories(game.parent_path());
+    Base::WriteFileAtomically(game, "#!/bin/sh\necho \"sanqo $*\"\n");
+    Base::WriteFileAtomically(folder.Path() / "bin/cmake", "#!/bin/sh\n");
+    for (const auto& program : {game, folder.Path() / "bin/cmake"})
+        permissions(program, std::filesystem::perms::owner_all);
+    ASSERT_EQ(Run("bash -c 'source scripts/packages.sh; cd installed; touch \"${GAME_PACKAGES[@]}\"; rm "
+                  "fonts-inter'"),
+              0);
+
+    for (const auto& [output, queries] :
+         {std::pair("Installing: fonts-inter\nInstalled: fonts-inter\n", 2), {"", 1}}) {
+        std::filesystem::remove(folder.Path() / "dpkg-query-calls");
+        EXPECT_EQ(Run("bash play --seed 7"), 0) << Read("err");
+        EXPECT_EQ(Read("out"), std::string(output) + "sanqo --seed 7\n");
+        EXPECT_EQ(Read("dpkg-query-calls"), std::string(queries, '\n'));
+    }
+    EXPECT_TRUE(exists(folder.Path() / "installed/fonts-inter"));
 }
 
 }  // namespace

@@ -30,7 +30,10 @@ TEST(Font, PaintsACharacterAtTheSizeAndWeightAskedFor) {
 
 TEST(Font, NamesAFontThatIsMissing) {
     EXPECT_THAT([] { Font("No Such Hand", 400); },
-                testing::ThrowsMessage<FontError>(testing::HasSubstr("\"No Such Hand\" is not installed")));
+                testing::ThrowsMessage<FontError>(testing::EndsWith("\"No Such Hand\" is not installed")));
+    EXPECT_THAT([] { Font("No Such Hand", 400, "fonts-no-such-hand"); },
+                testing::ThrowsMessage<FontError>(testing::EndsWith(
+                    "\"No Such Hand\" is not installed: it comes in the package fonts-no-such-hand")));
 }
 
 }  // namespace

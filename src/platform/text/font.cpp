@@ -28,7 +28,7 @@ struct FontFile {
     int index = 0;  // Within a collection.
 };
 
-FontFile FindInstalled(const std::string& family, int weight) {
+FontFile FindInstalled(const std::string& family, int weight, std::string_view package) {
     const auto* name = reinterpret_cast<const FcChar8*>(family.c_str());
     const Owned<FcConfig, FcConfigDestroy> config(FcInitLoadConfigAndFonts());
     const Owned<FcPattern, FcPatternDestroy> wanted(FcPatternCreate());
@@ -43,7 +43,8 @@ FontFile FindInstalled(const std::string& family, int weight) {
     if (!match || FcPatternGetString(match.get(), FC_FAMILY, 0, &matchedName) != FcResultMatch ||
         FcStrCmpIgnoreCase(matchedName, name) != 0 ||
         FcPatternGetString(match.get(), FC_FILE, 0, &path) != FcResultMatch) {
-        throw FontError(fmt::format("the font \"{}\" is not installed", family));
+        throw FontError(fmt::format("the font \"{}\" is not installed{}{}", family,
+                                    package.empty() ? "" : ": it comes in the package ", package));
     }
     FontFile file{reinterpret_cast<const char*>(path)};
     FcPatternGetInteger(match.get(), FC_INDEX, 0, &file.index);
@@ -67,11 +68,11 @@ struct Font::Face {
 
 const Font& Font::Get(Typeface typeface) {
     if (typeface == Typeface::Brush) {
-        static const Font BRUSH("AR PL UKai TW", 400);
+        static const Font BRUSH("AR PL UKai TW", 400, "fonts-arphic-ukai");
         return BRUSH;
     }
-    static const Font REGULAR("Inter", 400);
-    static const Font BOLD("Inter", 600);
+    static const Font REGULAR("Inter", 400, "fonts-inter");
+    static const Font BOLD("Inter", 600, "fonts-inter");
     return typeface == Typeface::Bold ? BOLD : REGULAR;
 }
 
@@ -79,8 +80,8 @@ void Font::RequireAll() {
     for (const Typeface typeface : {Typeface::Regular, Typeface::Bold, Typeface::Brush}) Get(typeface);
 }
 
-Font::Font(const std::string& family, int weight) : face(std::make_unique<Face>()) {
-    const FontFile file = FindInstalled(family, weight);
+Font::Font(const std::string& family, int weight, std::string_view package) : face(std::make_unique<Face>()) {
+    const FontFile file = FindInstalled(family, weight, package);
     FT_Library library = nullptr;
     FT_Face outlines = nullptr;
     const bool opened = FT_Init_FreeType(&library) == 0 &&

@@ -7,6 +7,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Platform {
@@ -42,8 +43,9 @@ public:
     // Opens them all, so that a missing one is found at start-up.
     static void RequireAll();
 
-    // Throws FontError rather than take the substitute that the system offers. `weight` is as in CSS.
-    Font(const std::string& family, int weight);
+    // Throws FontError rather than take the substitute that the system offers, naming `package`, where
+    // given, as the one that installs it. `weight` is as in CSS.
+    Font(const std::string& family, int weight, std::string_view package = {});
     ~Font();
 
     bool Has(char32_t character) const;
