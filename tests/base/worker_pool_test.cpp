@@ -113,6 +113,41 @@ TEST(WorkerPoolTest, AnExceptionReachesTheWaiterOnceTheOthersHaveStopped) {
         << "on no pool";
 }
 
+// The rows' own task is queued where only the caller's wait for the rows can take it: the pool's other worker
+// is the row's. Were the exception to leave before that wait, the row would still be running as it is caught.
+TEST(WorkerPoolTest, AnExceptionLeavesInParallelOnlyOnceNoRowRuns) {
+    WorkerPool pool(2);
+    std::atomic<bool> rowBegun = false, partRan = false, caught = false;
+    std::atomic<int> rowsRunning = 0;
+    int runningWhenCaught = -1;
+    std::atomic<bool> over = false;
+    TaskGroup outer(pool);
+    outer.Start([&] {
+        const std::thread::id caller = std::this_thread::get_id();
+        try {
+            InParallel(2, [&](int) {
+                if (std::this_thread::get_id() == caller) {
+                    while (!rowBegun) std::this_thread::yield();
+                    throw std::runtime_error("the caller's row");
+                }
+                ++rowsRunning;
+                rowBegun = true;
+                const Base::Future<bool> part = pool.Start<bool>([&] { return partRan = true; });
+                while (!partRan && !caught) std::this_thread::yield();
+                --rowsRunning;
+            });
+        } catch (const std::runtime_error&) {
+            runningWhenCaught = rowsRunning;
+            caught = true;
+        }
+        over = true;
+    });
+    while (!over) std::this_thread::yield();  // Waiting for the group would help with the row's task.
+    outer.Wait();
+    EXPECT_TRUE(caught);
+    EXPECT_EQ(runningWhenCaught, 0);
+}
+
 TEST(WorkerPoolTest, TheTasksOfAOnceAreHelpedWithByThoseThatWaitForIt) {
     constexpr int WAITERS = 3;
     Once once;
