@@ -2,15 +2,19 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 namespace Base {
 
 thread_local WorkerPool* WorkerPool::currentPool = nullptr;
-thread_local const WorkerPool::Task* WorkerPool::currentTask = nullptr;
+thread_local const std::shared_ptr<WorkerPool::Task>* WorkerPool::currentTask = nullptr;
 
+// No one waits any longer for what a finished task started, and the owner of a finished task may be gone: the
+// chain is followed only as far as the first one that is done.
 bool WorkerPool::Task::IsWithin(const void* waiter) const {
-    for (const Task* task = this; task; task = task->parent) {
+    for (const Task* task = this; task && task->stage != Stage::Done; task = task->parent.get()) {
         if (task->owner == waiter) return true;
     }
     return false;
@@ -25,6 +29,14 @@ WorkerPool::WorkerPool(int size) : size(std::max(1, size)) {}
 WorkerPool::~WorkerPool() {
     {
         const std::lock_guard lock(mutex);
+        // A task left now would read what is about to be freed, and might give the workers more as they are
+        // joined. Going on could only hide the fault, so it is reported in every build.
+        if (!queue.empty() || running > 0) {
+            std::fputs(
+                "A pool of workers ended with work left: each group, future and once ends before its pool.\n",
+                stderr);
+            std::abort();
+        }
         isEnding = true;
     }
     queued.notify_all();
@@ -66,23 +78,24 @@ void WorkerPool::Drop(Task& task) {
     HelpUntil(lock, &task, [&task] { return task.stage == Task::Stage::Done; });
 }
 
-void WorkerPool::Run(Task& task) {
+void WorkerPool::Run(std::unique_lock<std::mutex>& lock, const std::shared_ptr<Task>& task) {
+    lock.unlock();
     WorkerPool* const outerPool = std::exchange(currentPool, this);
-    const Task* const outerTask = std::exchange(currentTask, &task);
+    const std::shared_ptr<Task>* const outerTask = std::exchange(currentTask, &task);
     std::exception_ptr failure;
     try {
-        task.work();
+        task->work();
     } catch (...) {
         failure = std::current_exception();
     }
     currentPool = outerPool;
     currentTask = outerTask;
     // What the work holds goes before anyone is told that it is done.
-    task.work = nullptr;
+    task->work = nullptr;
 
-    const std::lock_guard lock(mutex);
-    task.failure = failure;
-    task.stage = Task::Stage::Done;
+    lock.lock();
+    task->failure = failure;
+    task->stage = Task::Stage::Done;
     changed.notify_all();
 }
 
@@ -117,9 +130,10 @@ void WorkerPool::Serve() {
 
 void WorkerPool::RunTaken(std::unique_lock<std::mutex>& lock, std::shared_ptr<Task> task) {
     task->stage = Task::Stage::Running;
-    lock.unlock();
-    Run(*task);
-    lock.lock();
+    ++running;
+    Run(lock, task);
+    // Along with its being done, so that whoever sees that it is may end the pool.
+    --running;
 }
 
 TaskGroup::~TaskGroup() {
@@ -165,7 +179,8 @@ void Once::Call(const std::function<void()>& work) {
             WorkerPool::Task{work, this, pool ? pool->Parent() : nullptr, Stage::Running});
         hold.unlock();
         if (pool) {
-            pool->Run(*task);
+            std::unique_lock lock(pool->mutex);
+            pool->Run(lock, task);
         } else {
             try {
                 work();
@@ -176,7 +191,9 @@ void Once::Call(const std::function<void()>& work) {
         hold.lock();
         isDone = true;
         done.notify_all();
-    } else if (!isDone && pool) {
+    } else if (!isDone && pool && pool == WorkerPool::Current()) {
+        // A task of the first call's pool keeps that pool alive while it helps; any other caller could find
+        // it gone by the time it came to lock it, and so only waits.
         hold.unlock();
         std::unique_lock lock(pool->mutex);
         pool->HelpUntil(lock, this, [this] { return task->stage == Stage::Done; });

@@ -7,6 +7,9 @@
 //   holds a lock is never handed work that needs the same lock.
 // - An exception that a task throws comes out of the wait for it.
 // - A task's own tasks go to the pool that runs it: nested work finds the pool without being told.
+// - What a task started may outlive it: a future or a group that it hands back, or leaves in a once.
+// It asks one thing in return: every group and future ends, and every once's work ends, before the pool does.
+// A pool that ends with a task still queued or running ends the process, with a message that says so.
 #pragma once
 
 #include <condition_variable>
@@ -30,7 +33,7 @@ public:
     static int DefaultSize();
 
     explicit WorkerPool(int size = DefaultSize());
-    // Lets the workers finish what is queued, and joins them.
+    // Joins the workers, which have nothing left to do.
     ~WorkerPool();
     WorkerPool(const WorkerPool&) = delete;
     WorkerPool& operator=(const WorkerPool&) = delete;
@@ -54,24 +57,29 @@ private:
 
     struct Task {
         std::function<void()> work;
-        const void* owner;   // The group, the once or the future that waits for it.
-        const Task* parent;  // The task that was running where this one was started, if any.
+        // The group, the once or the future that waits for it, which may be gone once the task is done.
+        const void* owner;
+        // The task that was running where this one was started, if any. It is kept as long as this one is, as
+        // it may end first; a task lets go of its work once it has run, so the links make no loop.
+        std::shared_ptr<const Task> parent;
         enum class Stage { Queued, Running, Done } stage = Stage::Queued;
         std::exception_ptr failure;
 
+        // Under the lock of the pool, whose tasks alone make up the chain.
         bool IsWithin(const void* waiter) const;
     };
 
     // The task that a task started now from the calling thread belongs to, if any.
-    const Task* Parent() const { return currentPool == this ? currentTask : nullptr; }
+    std::shared_ptr<const Task> Parent() const { return currentPool == this ? *currentTask : nullptr; }
     void Submit(std::shared_ptr<Task> task);
     // Until it is done, as HelpUntil; then throws what it threw.
     void Wait(Task& task);
     // Takes it from the queue if it has not begun, and otherwise waits for it; what it throws is lost.
     void Drop(Task& task);
-    // Runs `task`, which the caller has taken, on this thread, as part of this pool.
-    void Run(Task& task);
-    // The same for a task just taken from the queue under `lock`, which is let go meanwhile.
+    // Runs `task`, which the caller has taken, on this thread, as part of this pool: `lock` is let go
+    // meanwhile, and held again when the task is marked done.
+    void Run(std::unique_lock<std::mutex>& lock, const std::shared_ptr<Task>& task);
+    // The same for a task just taken from the queue.
     void RunTaken(std::unique_lock<std::mutex>& lock, std::shared_ptr<Task> task);
     // Until `isOver`, runs the queued tasks that `waiter` waits for, directly or through the tasks that they
     // started, and sleeps while there are none.
@@ -80,7 +88,7 @@ private:
     void Serve();
 
     static thread_local WorkerPool* currentPool;
-    static thread_local const Task* currentTask;
+    static thread_local const std::shared_ptr<Task>* currentTask;  // Held by whoever runs it.
 
     const int size;
     mutable std::mutex mutex;
@@ -89,6 +97,7 @@ private:
     std::deque<std::shared_ptr<Task>> queue;  // Only those that are Queued; the newest at the back.
     std::vector<std::thread> workers;
     int idleWorkers = 0;
+    int running = 0;  // Those taken from the queue and not yet done.
     bool isEnding = false;
 };
 
@@ -113,15 +122,18 @@ private:
 };
 
 // Work that several tasks need and the first of them does, as std::call_once but for a pool's tasks: those
-// that wait for it meanwhile help with the tasks that it starts, instead of holding their threads idle.
+// that wait for it meanwhile on the same pool help with the tasks that it starts, instead of holding their
+// threads idle. Those on another pool, or on none, only wait.
+// Unlike std::call_once, a failure is kept for good: the work is never tried again, and every call, the first
+// included, throws what it threw.
 class Once {
 public:
-    // Every call, the first included, throws what `work` threw. Not to be called again from within `work`.
+    // Not to be called again from within `work`.
     void Call(const std::function<void()>& work);
 
 private:
     std::mutex mutex;
-    std::condition_variable done;  // For those that wait for a first call that runs on no pool.
+    std::condition_variable done;  // For those that wait without helping.
     std::shared_ptr<WorkerPool::Task> task;
     WorkerPool* pool = nullptr;  // That of the first call, which may be gone once the work is done.
     bool isDone = false;

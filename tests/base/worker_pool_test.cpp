@@ -1,16 +1,21 @@
 #include "base/worker_pool.h"
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -26,6 +31,16 @@ int ThreadsNow() {
         if (line.starts_with("Threads:")) return std::stoi(line.substr(8));
     }
     return 0;
+}
+
+// Whether the thread sleeps, as one that waits for a lock or a condition does.
+bool IsAsleep(pid_t thread) {
+    std::ifstream stat("/proc/self/task/" + std::to_string(thread) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    // The state follows the name, which is in brackets and may hold anything.
+    const std::size_t end = line.rfind(')');
+    return end != std::string::npos && end + 2 < line.size() && line[end + 2] == 'S';
 }
 
 // Holds each caller until `count` of them are inside at once, and says whether that came about. Were no one
@@ -182,6 +197,87 @@ TEST(WorkerPoolTest, TheTasksOfAOnceAreHelpedWithByThoseThatWaitForIt) {
     }
 }
 
+// One that calls from elsewhere cannot count on the first call's pool to be there while it waits, so it does
+// not help with the work. Once it sleeps it has chosen: the part is queued and it would take it at once.
+TEST(WorkerPoolTest, ACallerOffTheFirstCallsPoolWaitsWithoutHelping) {
+    WorkerPool pool(1);
+    Once once;
+    std::atomic<pid_t> outsider = 0;
+    std::atomic<bool> calling = false, over = false;
+    std::thread::id firstCaller, partRanOn;
+    TaskGroup first(pool);
+    first.Start([&] {
+        firstCaller = std::this_thread::get_id();
+        once.Call([&] {
+            TaskGroup part(pool);
+            part.Start([&] { partRanOn = std::this_thread::get_id(); });
+            calling = true;
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+            while (!IsAsleep(outsider) && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::yield();
+            part.Wait();
+        });
+        over = true;
+    });
+    std::thread other([&] {
+        outsider = gettid();
+        while (!calling) std::this_thread::yield();
+        once.Call([] { ADD_FAILURE() << "the work ran twice"; });
+    });
+    while (!over) std::this_thread::yield();  // Waiting for the group would help with the part.
+    other.join();
+    first.Wait();
+    EXPECT_EQ(partRanOn, firstCaller);
+}
+
+// A task may hand back what it started and end. Waiting for something else then passes over what was left,
+// and follows its links back to the task that started it.
+TEST(WorkerPoolTest, WhatATaskStartedMayOutliveIt) {
+    using Leave = std::function<std::shared_ptr<void>(WorkerPool&, Once&, std::function<int()>)>;
+    const std::vector<std::pair<std::string, Leave>> cases = {
+        {"a future",
+         [](WorkerPool& pool, Once&, std::function<int()> child) {
+             return std::make_shared<Base::Future<int>>(pool.Start(std::move(child)));
+         }},
+        {"a group",
+         [](WorkerPool& pool, Once&, std::function<int()> child) {
+             auto group = std::make_shared<TaskGroup>(pool);
+             group->Start([child] { child(); });
+             return group;
+         }},
+        {"a future started by a once",
+         [](WorkerPool& pool, Once& once, std::function<int()> child) {
+             std::shared_ptr<void> left;
+             once.Call([&] { left = std::make_shared<Base::Future<int>>(pool.Start(std::move(child))); });
+             return left;
+         }},
+    };
+    for (const auto& [name, leaveIt] : cases) {
+        const Leave& leave = leaveIt;  // A lambda may not take a structured binding with Clang 14.
+        WorkerPool pool(1);
+        std::atomic<bool> started = false, release = false;
+        TaskGroup holding(pool);
+        holding.Start([&] {
+            started = true;
+            while (!release) std::this_thread::yield();
+        });
+        while (!started) std::this_thread::yield();
+
+        Once once;
+        std::atomic<int> childRuns = 0;
+        Base::Future<int> other = pool.Start<int>([] { return 1; });
+        Base::Future<std::shared_ptr<void>> starter =
+            pool.Start<std::shared_ptr<void>>([&] { return leave(pool, once, [&] { return ++childRuns; }); });
+        // With the worker held, the starter runs here, and is gone once it has given up what it made.
+        std::shared_ptr<void> left = starter.Get();
+        EXPECT_EQ(other.Get(), 1) << name;
+        EXPECT_EQ(childRuns, 0) << name << ": a waiter runs only what it waits for";
+        release = true;
+        holding.Wait();
+        left.reset();
+    }
+}
+
 TEST(WorkerPoolTest, DestroyingAGroupOrAFutureDropsWhatHasNotBegun) {
     WorkerPool pool(1);
     std::atomic<bool> started = false, release = false;
@@ -200,6 +296,30 @@ TEST(WorkerPoolTest, DestroyingAGroupOrAFutureDropsWhatHasNotBegun) {
     release = true;
     holding.Wait();
     EXPECT_EQ(ran, 0);
+}
+
+// A task still queued or running as its pool ends would use what is freed, and might start more work as the
+// workers are joined.
+TEST(WorkerPoolDeathTest, APoolThatEndsBeforeItsWorkSaysSo) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            std::optional<TaskGroup> group;  // Broken on purpose: it outlives its pool.
+            {
+                WorkerPool pool(1);
+                group.emplace(pool);
+                std::atomic<bool> started = false;
+                group->Start([&] {
+                    started = true;
+                    // Long enough for the pool's end to come first; were it not caught, the task would go on.
+                    std::this_thread::sleep_for(std::chrono::seconds(3));
+                    group->Start([] {});
+                });
+                group->Start([] {});
+                while (!started) std::this_thread::yield();
+            }
+        },
+        "ends before its pool");
 }
 
 }  // namespace
