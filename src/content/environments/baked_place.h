@@ -31,6 +31,8 @@ private:
     void PrepareReflections();
     glm::vec3 Reflect(const Base::Ray& ray);
 
+    // Each keeps a failure for the life of the place: work that threw is not tried again, and every recipe
+    // that needs it throws the same.
     Base::Once furnished, lit, mirrored;
     Props props;
     std::optional<LightBaker> baker;
