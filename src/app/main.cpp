@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
+#include <system_error>
 #include <vector>
 
 #include "app/launch.h"
@@ -38,7 +40,15 @@ Chinese chess on a three-dimensional board.
 void Play(const App::Options& options, Platform::Application application) {
     // First of all, so that a second copy leaves the folder as it found it, its log included.
     const Platform::FolderLock lock(application.dataFolder);
-    Base::SetLogSink(Base::LogFileSink({application.dataFolder, "sanqo.log", LOG_LIMIT_BYTES}));
+    // Such a folder would only refuse every line of the log and every save: the log stays on the terminal.
+    if (const std::optional<std::error_code> barred = application.dataFolder.WhyUnwritable()) {
+        Base::LogError(
+            "the choices and progress of this run will not be kept: the data folder {} cannot be "
+            "written ({})",
+            application.dataFolder.Path().string(), barred->message());
+    } else {
+        Base::SetLogSink(Base::LogFileSink({application.dataFolder, "sanqo.log", LOG_LIMIT_BYTES}));
+    }
     if (!lock.IsHeld())
         Base::LogWarning("The data folder is not locked against a second copy: {}", lock.Problem());
     if (const int drafts = lock.RemoveDrafts())

@@ -21,6 +21,7 @@ namespace fs = std::filesystem;
 
 constexpr int APPEND = O_WRONLY | O_CREAT | O_APPEND;
 constexpr std::string_view DRAFT_END = ".tmp";
+constexpr int READ_TRIES = 4;
 
 // Makes `call` again for as long as a signal interrupts it, and returns what it returned last. Never for
 // close(2), which on Linux has let the descriptor go even when it says it was interrupted.
@@ -106,29 +107,104 @@ struct Folder::Held {
         if (descriptor >= 0) ::close(descriptor);
     }
 
+    int Open(const fs::path& path);
+    void TakeLock(const fs::path& path);
+
     std::mutex mutex;
     int descriptor = -1;
+    // Opened with O_PATH: it takes files but no lock, no listing and no fsync.
+    bool pathOnly = false;
+    // The lock is to be taken as the folder is opened.
+    bool locking = false;
+    bool locked = false;
+    // Another holder had the lock: the folder takes no use again.
+    bool refused = false;
+    std::function<void()> whenRefused;
+    // Why the folder, open, is held without its lock.
+    std::string unlocked;
 };
+
+int Folder::Held::Open(const fs::path& path) {
+    if (refused) Fail("open the folder", path, EWOULDBLOCK, "another process holds its lock");
+    if (descriptor < 0) {
+        const auto open = [&](int flags) {
+            return Retrying([&] { return ::open(path.c_str(), flags | O_DIRECTORY | O_CLOEXEC); });
+        };
+        descriptor = open(O_RDONLY);
+        if (descriptor < 0 && errno == ENOENT) {
+            MakeFolders(path);
+            descriptor = open(O_RDONLY);
+        }
+        // A folder that may be written but not read can still hold files, though it cannot be listed or
+        // locked.
+        if (descriptor < 0 && errno == EACCES) {
+            descriptor = open(O_PATH);
+            pathOnly = descriptor >= 0;
+        }
+        if (descriptor < 0) Fail("open the folder", path);
+    }
+    if (locking && !locked && unlocked.empty()) TakeLock(path);
+    return descriptor;
+}
+
+void Folder::Held::TakeLock(const fs::path& path) {
+    if (pathOnly) {
+        unlocked = fmt::format("{} may be written but not read, and so takes no lock", path.string());
+        return;
+    }
+    if (Retrying([&] { return ::flock(descriptor, LOCK_EX | LOCK_NB); }) == 0) {
+        locked = true;
+        return;
+    }
+    if (errno != EWOULDBLOCK) {
+        unlocked =
+            std::system_error(errno, std::generic_category(), "cannot lock the folder " + path.string())
+                .what();
+        return;
+    }
+    ::close(descriptor);
+    descriptor = -1;
+    refused = true;
+    if (whenRefused) std::exchange(whenRefused, {})();
+    Fail("open the folder", path, EWOULDBLOCK, "another process holds its lock");
+}
 
 Folder::Folder(fs::path path) : path(std::move(path)), held(std::make_shared<Held>()) {}
 
 int Folder::Descriptor() const {
     if (!held) Fail("open the folder", path, ENOENT);
     const std::scoped_lock lock(held->mutex);
-    if (held->descriptor >= 0) return held->descriptor;
+    return held->Open(path);
+}
 
-    const auto open = [&](int flags) {
-        return Retrying([&] { return ::open(path.c_str(), flags | O_DIRECTORY | O_CLOEXEC); });
-    };
-    held->descriptor = open(O_RDONLY);
-    if (held->descriptor < 0 && errno == ENOENT) {
-        MakeFolders(path);
-        held->descriptor = open(O_RDONLY);
+std::string Folder::Lock(std::function<void()> whenRefused) const {
+    if (!held) Fail("open the folder", path, ENOENT);
+    const std::scoped_lock lock(held->mutex);
+    held->locking = true;
+    try {
+        held->Open(path);
+    } catch (const std::system_error&) {
+        // A refusal now is this call's to tell; only a later one is reported.
+        if (!held->refused) held->whenRefused = std::move(whenRefused);
+        throw;
     }
-    // A folder that may be written but not read can still hold files, though it cannot be listed or locked.
-    if (held->descriptor < 0 && errno == EACCES) held->descriptor = open(O_PATH);
-    if (held->descriptor < 0) Fail("open the folder", path);
-    return held->descriptor;
+    return held->unlocked;
+}
+
+bool Folder::IsLocked() const {
+    if (!held) return false;
+    const std::scoped_lock lock(held->mutex);
+    return held->locked;
+}
+
+std::optional<std::error_code> Folder::WhyUnwritable() const {
+    if (!held) return std::nullopt;
+    const std::scoped_lock lock(held->mutex);
+    if (held->descriptor < 0 ||
+        Retrying([&] { return ::faccessat(held->descriptor, ".", W_OK, AT_EACCESS); }) == 0)
+        return std::nullopt;
+    if (errno != EROFS && errno != EACCES && errno != EPERM) return std::nullopt;
+    return std::error_code(errno, std::generic_category());
 }
 
 NotARegularFile::NotARegularFile(const fs::path& path, std::string_view kind)
@@ -153,7 +229,9 @@ File::File(const Folder& folder, std::string_view name, int flags, Opening openi
     try {
         at = folder.Descriptor();
     } catch (const std::system_error& error) {
-        Fail("open", error.code().value());
+        Fail("open", error.code().value(),
+             error.code() == std::errc::operation_would_block ? "another process holds its folder's lock"
+                                                              : "");
     }
     Open(at, std::string(name).c_str(), flags, opening);
 }
@@ -203,12 +281,16 @@ std::string File::ReadAll(std::size_t limitBytes) const {
 
     std::string contents;
     std::array<char, 16384> block;
-    while (const ssize_t count = Retrying([&] { return ::read(fd, block.data(), block.size()); })) {
+    for (;;) {
+        // A failed read moves the file's offset by nothing: the next begins where it did.
+        ssize_t count = -1;
+        for (int tried = 0; count < 0 && tried < READ_TRIES; ++tried)
+            count = Retrying([&] { return ::read(fd, block.data(), block.size()); });
         if (count < 0) Fail("read");
+        if (count == 0) return contents;
         if (std::cmp_greater(count, limitBytes - contents.size())) tooLarge();
         contents.append(block.data(), count);
     }
-    return contents;
 }
 
 void File::WriteAll(std::string_view bytes) const {
@@ -256,14 +338,48 @@ void File::Fail(std::string_view action, int error, std::string_view why) const 
     Base::Fail(action, path, error, why);
 }
 
+namespace {
+
+void SetAsideInTheWay(const Folder& folder, std::string_view name, std::string_view kind,
+                      std::optional<std::string>& said);
+
+// The draft `name` in `folder`, new and empty, with whatever else than a regular file stood there set aside.
+File OpenDraft(const Folder& folder, const std::string& name, std::optional<std::string>& setAside) {
+    constexpr int FLAGS = O_WRONLY | O_CREAT | O_TRUNC;
+    try {
+        return File(folder, name, FLAGS, File::Opening::RegularOnly);
+    } catch (const NotARegularFile& error) {
+        SetAsideInTheWay(folder, name, error.Kind(), setAside);
+    }
+    return File(folder, name, FLAGS, File::Opening::RegularOnly);
+}
+
+// Makes the rename of `name` durable. A folder held only as a path takes no fsync: the whole file system is
+// synced instead, through the file, which such a folder still lets be opened.
+void SyncFolder(const Folder& folder, const std::string& name) {
+    const int at = folder.Descriptor();
+    if (Retrying([&] { return ::fsync(at); }) == 0 || errno == EINVAL) return;
+    if (errno != EBADF) Fail("flush", folder.Path());
+    const int file = Retrying([&] { return ::openat(at, name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC); });
+    if (file < 0) Fail("flush", folder.Path() / name);
+    const int synced = Retrying([&] { return ::syncfs(file); });
+    const int error = errno;
+    ::close(file);
+    if (synced != 0) Fail("flush", folder.Path() / name, error);
+}
+
+}  // namespace
+
 std::string ReadFile(const fs::path& path) {
     return File(path, O_RDONLY).ReadAll();
 }
 
-void WriteFileAtomically(const Folder& folder, std::string_view name, std::string_view contents) {
+std::optional<std::string> WriteFileAtomically(const Folder& folder, std::string_view name,
+                                               std::string_view contents) {
     const std::string draft = DraftOf(name);
+    std::optional<std::string> setAside;
     try {
-        const File file(folder, draft, O_WRONLY | O_CREAT | O_TRUNC, File::Opening::RegularOnly);
+        const File file = OpenDraft(folder, draft, setAside);
         file.WriteAll(contents);
         file.Sync();
         RenameIn(folder, draft, std::string(name));
@@ -275,11 +391,12 @@ void WriteFileAtomically(const Folder& folder, std::string_view name, std::strin
         }
         throw;
     }
-    File(folder, ".", O_RDONLY | O_DIRECTORY).Sync();
+    SyncFolder(folder, std::string(name));
+    return setAside;
 }
 
-void WriteFileAtomically(const fs::path& path, std::string_view contents) {
-    WriteFileAtomically(FolderOf(path), path.filename().native(), contents);
+std::optional<std::string> WriteFileAtomically(const fs::path& path, std::string_view contents) {
+    return WriteFileAtomically(FolderOf(path), path.filename().native(), contents);
 }
 
 int RemoveDrafts(const Folder& folder) {
@@ -302,9 +419,16 @@ int RemoveDrafts(const Folder& folder) {
     while (const dirent* entry = ::readdir(listing.get())) {
         if (!IsDraft(entry->d_name)) continue;
         const std::optional<struct stat> status = StatusAt(at, entry->d_name);
-        if (status && S_ISREG(status->st_mode) &&
-            Retrying([&] { return ::unlinkat(at, entry->d_name, 0); }) == 0)
+        if (!status) continue;
+        if (!S_ISDIR(status->st_mode)) {
+            if (Retrying([&] { return ::unlinkat(at, entry->d_name, 0); }) == 0) ++removed;
+            continue;
+        }
+        try {
+            SetAside(folder, entry->d_name);
             ++removed;
+        } catch (const std::system_error&) {
+        }
     }
     return removed;
 }

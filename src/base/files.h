@@ -7,11 +7,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace Base {
 
@@ -19,6 +21,9 @@ namespace Base {
 // wherever it is moved to; once it is deleted, that fails with ENOENT, and nothing lands in a folder made
 // at its path since. It is made, where missing, and opened at its first use, and held from then on by this
 // value and all its copies.
+//
+// A folder may also be locked (see Lock): it then holds the kernel's advisory lock on itself from the moment
+// it is opened, or never takes another use.
 class Folder {
 public:
     // No folder: every use fails.
@@ -26,8 +31,21 @@ public:
     explicit Folder(std::filesystem::path path);
 
     const std::filesystem::path& Path() const { return path; }
-    // Throws when the folder can be neither found nor made.
+    // Throws when the folder can be neither found nor made, and with EWOULDBLOCK when another holder has the
+    // lock that it was to take.
     int Descriptor() const;
+
+    // Opens the folder and takes its lock, to hold it for as long as the folder is held, and returns why it
+    // is held unlocked, if it is: opened only as a path, since it may be written but not read, or on a file
+    // system that locks no folders. Throws as Descriptor does; with EWOULDBLOCK when another open file holds
+    // the lock, in this process or any other. A folder that cannot be opened yet takes the lock once it is
+    // opened; if another has it by then, the folder is given up for good, every later use fails with
+    // EWOULDBLOCK, and `whenRefused` is called, once, at that moment.
+    std::string Lock(std::function<void()> whenRefused) const;
+    bool IsLocked() const;
+    // Why no file can be made in the folder, which is open, as its mount and its mode tell: EROFS, EACCES or
+    // EPERM. Nothing when one can, or when the folder is not open.
+    std::optional<std::error_code> WhyUnwritable() const;
 
 private:
     struct Held;
@@ -39,12 +57,17 @@ private:
 std::string ReadFile(const std::filesystem::path& path);
 
 // Replaces the file `name` in `folder`. A kill or a power cut at any moment leaves either the old contents
-// or the new, and maybe a draft beside them.
-void WriteFileAtomically(const Folder& folder, std::string_view name, std::string_view contents);
+// or the new, and maybe a draft beside them. Once the new file is renamed into place the write is done: the
+// folder is then synced through its own descriptor, or, where that is only a path, with the whole file
+// system. Whatever else than a regular file stands at the draft's name is set aside (see SetAside), and the
+// returned line says so.
+std::optional<std::string> WriteFileAtomically(const Folder& folder, std::string_view name,
+                                               std::string_view contents);
 // The same for the file at `path`, making its folder when needed.
-void WriteFileAtomically(const std::filesystem::path& path, std::string_view contents);
-// Removes the drafts that killed writes left in `folder`, and tells how many there were. Only for a caller
-// that knows no write is under way there: a live draft looks no different.
+std::optional<std::string> WriteFileAtomically(const std::filesystem::path& path, std::string_view contents);
+// Removes the drafts that killed writes left in `folder`, and tells how many there were. A link is removed,
+// never followed, and a folder, whose contents are none of a draft's, is set aside. Only for a caller that
+// knows no write is under way there: a live draft looks no different.
 int RemoveDrafts(const Folder& folder);
 
 // Something other than a regular file stands where one should: a link, a folder, a FIFO, a socket or a
@@ -84,7 +107,8 @@ public:
     File& operator=(File&&) = delete;
     ~File();
 
-    // Fails with EFBIG, keeping nothing, when the file holds more than `limitBytes`.
+    // Fails with EFBIG, keeping nothing, when the file holds more than `limitBytes`. A read that fails is
+    // made again a few times before the failure counts, since a disk's error may pass.
     std::string ReadAll(std::size_t limitBytes = SIZE_MAX) const;
     void WriteAll(std::string_view bytes) const;
     // Drops all past the first `size` bytes.

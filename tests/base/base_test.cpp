@@ -1,10 +1,8 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
-#include <linux/capability.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,6 +20,7 @@
 #include "base/files.h"
 #include "base/log_utils.h"
 #include "base/random.h"
+#include "support/file_modes.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
 
@@ -79,23 +78,29 @@ TEST(Files, AReadKeepsToItsLimit) {
     EXPECT_THROW(Base::File("/proc/self/status", O_RDONLY).ReadAll(64), std::system_error);
 }
 
+// A draft that is no regular file goes too, a link without its target; a folder is set aside whole.
 TEST(Files, DraftsOfKilledWritesAreTheOnlyFilesRemovedAsDrafts) {
-    const Testing::TempFolder folder;
+    const Testing::TempFolder folder, elsewhere;
     const auto& path = folder.Path();
     for (const char* draft : {"save.json.123.tmp", "preferences.json.7.tmp"})
         Base::WriteFileAtomically(path / draft, "");
     for (const char* other :
          {".5.tmp", "a.12x.tmp", "notes.tmp", "save.json", "save.json.tmp", "save.json.8.tmp.old"})
         Base::WriteFileAtomically(path / other, "");
-    std::filesystem::create_directory(path / "folder.9.tmp");
+    Base::WriteFileAtomically(path / "folder.9.tmp" / "inside", "kept");
+    Base::WriteFileAtomically(elsewhere.Path() / "target", "theirs");
+    fs::create_symlink(elsewhere.Path() / "target", path / "link.json.4.tmp");
+    fs::create_symlink(elsewhere.Path(), path / "folder link.json.5.tmp");
+    ASSERT_EQ(::mkfifo((path / "fifo.json.6.tmp").c_str(), 0644), 0);
 
-    EXPECT_EQ(Base::RemoveDrafts(Base::Folder(path)), 2);
+    EXPECT_EQ(Base::RemoveDrafts(Base::Folder(path)), 6);
     std::vector<std::string> left;
-    for (const auto& entry : std::filesystem::directory_iterator(path))
-        left.push_back(entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(path)) left.push_back(entry.path().filename());
     std::ranges::sort(left);
-    EXPECT_THAT(left, ElementsAre(".5.tmp", "a.12x.tmp", "folder.9.tmp", "notes.tmp", "save.json",
+    EXPECT_THAT(left, ElementsAre(".5.tmp", "a.12x.tmp", "folder.9.tmp.damaged", "notes.tmp", "save.json",
                                   "save.json.8.tmp.old", "save.json.tmp"));
+    EXPECT_EQ(Base::ReadFile(path / "folder.9.tmp.damaged" / "inside"), "kept");
+    EXPECT_EQ(Base::ReadFile(elsewhere.Path() / "target"), "theirs");
     EXPECT_EQ(Base::RemoveDrafts(Base::Folder(path / "save.json")), 0);
 }
 
@@ -124,36 +129,22 @@ TEST(Files, WritesThroughAFolderFollowItAndFailOnceItIsDeleted) {
     EXPECT_TRUE(fs::is_empty(path));
 }
 
-// Such a folder takes files, as the log, though it can be neither listed nor locked. Root reads every folder.
-// Runs `body` on a thread of its own that a folder's mode binds even where the process is root's: a thread's
-// capabilities are its own, and without these two root reads and searches every folder.
-void WithoutOverridingFileModes(const std::function<void()>& body) {
-    std::thread([&] {
-        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-        std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> data{};
-        ASSERT_EQ(::syscall(SYS_capget, &header, data.data()), 0);
-        for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
-            data[capability / 32].effective &= ~(1U << (capability % 32));
-        ASSERT_EQ(::syscall(SYS_capset, &header, data.data()), 0);
-        try {
-            body();
-        } catch (const std::exception& error) {
-            ADD_FAILURE() << error.what();
-        }
-    }).join();
-}
-
+// Such a folder takes files, lines and saves alike, though it can be neither listed nor locked.
 TEST(Files, AFolderThatMayBeWrittenButNotReadTakesLines) {
-    WithoutOverridingFileModes([] {
+    Testing::WithoutOverridingFileModes([] {
         const Testing::TempFolder root;
         const fs::path path = root.Path() / "data";
         fs::create_directory(path);
         fs::permissions(path, fs::perms::owner_write | fs::perms::owner_exec);
         const Base::Folder folder(path);
         EXPECT_EQ(Base::BoundedFile(folder, "a.log", 100).Append("kept\n"), std::nullopt);
+        EXPECT_EQ(Base::WriteFileAtomically(folder, "a.json", "saved"), std::nullopt);
         EXPECT_THROW(Base::File(folder, ".", O_RDONLY | O_DIRECTORY), std::system_error);
+        EXPECT_THAT(folder.Lock({}), HasSubstr("may be written but not read"));
+        EXPECT_FALSE(folder.IsLocked());
         fs::permissions(path, fs::perms::owner_all);
         EXPECT_EQ(Base::ReadFile(path / "a.log"), "kept\n");
+        EXPECT_EQ(Base::ReadFile(path / "a.json"), "saved");
     });
 }
 

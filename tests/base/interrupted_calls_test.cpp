@@ -23,8 +23,15 @@ std::string_view interrupted;
 bool interruptedLast = false;
 // Every call of this one fails with ENOSPC, as on a full disk.
 std::string_view refused;
+// So many of the next reads fail with EIO, as on a disk with a bad spot.
+int failingReads = 0;
 
 bool Fails(std::string_view call) {
+    if (call == "read" && failingReads > 0) {
+        --failingReads;
+        errno = EIO;
+        return true;
+    }
     if (call == refused) {
         errno = ENOSPC;
         return true;
@@ -162,6 +169,22 @@ TEST(InterruptedCalls, CostNoSaveAndNoLine) {
             ADD_FAILURE() << call << ": " << error.what();
         }
     }
+}
+
+// A read that fails is made again a few times, where it left off, and only a failure that lasts counts.
+TEST(FailingReads, AreMadeAgainAFewTimes) {
+    const Testing::TempFolder root;
+    const std::string text(40000, 'x');
+    Base::WriteFileAtomically(root.Path() / "save.json", text);
+    const Base::File file(root.Path() / "save.json", O_RDONLY);
+    failingReads = 3;
+    EXPECT_EQ(file.ReadAll(), text);
+    failingReads = 1000;
+    EXPECT_THAT([&] { (void)Base::File(root.Path() / "save.json", O_RDONLY).ReadAll(); },
+                testing::Throws<std::system_error>(
+                    testing::Property(&std::system_error::code, std::make_error_code(std::errc::io_error))));
+    failingReads = 0;
+    EXPECT_EQ(Base::ReadFile(root.Path() / "save.json"), text);
 }
 
 }  // namespace

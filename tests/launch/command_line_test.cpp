@@ -210,6 +210,41 @@ TEST_F(CommandLineTest, ACopyWhoseFolderIsDeletedWritesNothingIntoTheNextCopysFo
                                     "folder has been deleted: No such file or directory\n"));
 }
 
+// The data home leads first to a file, where no folder can be made, and then, at once, to a folder that a
+// stand-in holds: the copy started before writes nothing into it, and says so.
+TEST_F(CommandLineTest, ACopyThatCouldNotMakeItsFolderWritesNothingIntoOneThatAnotherCopyHolds) {
+    const Outcome outcome =
+        Run(": >blocked && ln -s blocked home && mkdir -p real/sanqo && "
+            "(exec 9<real/sanqo && flock 9 && touch held && exec sleep 600) & holder=$!; "
+            "XDG_DATA_HOME=$PWD/home timeout --preserve-status --kill-after 10 120 \"$game\" --size 320x240 "
+            "2>first.err "
+            "& first=$!; "
+            "for i in $(seq 600); do [ -e held ] && grep -q 'not kept' first.err && break; sleep 0.1; done; "
+            "ln -s real home.new && mv -T home.new home; "
+            "kill -TERM $first; wait $first; echo \"first $?\"; ls -A real/sanqo; kill $holder; "
+            "grep -v 'the log is not kept' first.err >&2");
+    EXPECT_EQ(outcome.output, "first 0\n");
+    EXPECT_EQ(outcome.errors,
+              fmt::format("error: the choices and progress of this run will not be kept: another "
+                          "copy of the game holds the data folder {}\n",
+                          (folder->Path() / "home/sanqo").string()));
+}
+
+// A folder that takes no file, as a read-only mount would be, is said once to keep nothing. Root is held to
+// the folder's mode as any other user.
+TEST_F(CommandLineTest, AFolderThatCannotBeWrittenIsSaidOnceToKeepNothing) {
+    const Outcome outcome =
+        Run("mkdir -p data/sanqo && chmod 500 data/sanqo && as=; [ \"$(id -u)\" = 0 ] && "
+            "as='setpriv --bounding-set=-dac_override,-dac_read_search'; "
+            "$as timeout --preserve-status --kill-after 10 120 \"$game\" --size 320x240 & "
+            "for i in $(seq 600); do [ -s err ] && break; sleep 0.1; done; sleep 1; kill -TERM $!; wait $!; "
+            "echo \"status $?\"; ls -A data/sanqo; chmod 700 data/sanqo");
+    EXPECT_EQ(outcome.output, "status 0\n");
+    EXPECT_EQ(outcome.errors, fmt::format("error: the choices and progress of this run will not be kept: the "
+                                          "data folder {} cannot be written (Permission denied)\n",
+                                          (folder->Path() / "data/sanqo").string()));
+}
+
 TEST_F(CommandLineTest, EachEndSignalEndsTheRunInGoodOrderAtAnyMomentEvenWithAFifoAndADeviceAsSaves) {
     for (const char* signal : {"TERM", "INT", "HUP"}) {
         // The kernel's list of locks shows the data folder's. The folder may not be made yet: the loop below

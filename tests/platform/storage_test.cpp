@@ -19,6 +19,7 @@
 #include "platform/storage/assets.h"
 #include "platform/storage/folder_lock.h"
 #include "support/environment_variable.h"
+#include "support/file_modes.h"
 
 namespace {
 
@@ -79,6 +80,82 @@ TEST_F(StorageTest, AnythingButASmallRegularFileIsSetAsideUnreadAndNeverWaitedOn
     }
     EXPECT_EQ(log.Warnings().size(), cases.size());
     EXPECT_EQ(Base::ReadFile(elsewhere), R"({"level": 3})");
+}
+
+// At a draft's name stands what a kill or another hand left there. The save goes on, be it one asked for or
+// the one at the end of the run.
+TEST_F(StorageTest, WhateverStandsAtADraftsNameIsSetAsideAndTheSaveGoesOn) {
+    namespace fs = std::filesystem;
+    const auto elsewhere = dataFolder.Path() / "elsewhere.json";
+    const std::vector<std::pair<std::string, std::function<void(const fs::path&)>>> cases{
+        {"a folder", [](const fs::path& draft) { Base::WriteFileAtomically(draft / "inside", "kept"); }},
+        {"a FIFO", [](const fs::path& draft) { ASSERT_EQ(::mkfifo(draft.c_str(), 0644), 0); }},
+        {"a link", [&](const fs::path& draft) { fs::create_symlink(elsewhere, draft); }},
+    };
+    for (const auto& [kind, make] : cases) {
+        Base::WriteFileAtomically(elsewhere, "theirs");
+        std::vector<fs::path> drafts;
+        for (const char* name : {"save.json", "preferences.json"}) {
+            drafts.push_back(dataFolder.Path() / fmt::format("{}.{}.tmp", name, ::getpid()));
+            make(drafts.back());
+        }
+        log.Clear();
+        runtime->saveData.Save("level", 4);
+        runtime->preferences.SetInt("level", 5);
+        Restart();
+        EXPECT_EQ(log.Count("was " + kind + ", not a regular file"), 2) << kind;
+        EXPECT_EQ(runtime->saveData.Load("level", 0), 4) << kind;
+        EXPECT_EQ(runtime->preferences.GetInt("level"), 5) << kind;
+        for (const fs::path& draft : drafts) {
+            EXPECT_FALSE(fs::exists(fs::symlink_status(draft))) << kind;
+            const fs::path aside = draft.string() + ".damaged";
+            EXPECT_TRUE(fs::exists(fs::symlink_status(aside))) << kind;
+            if (kind == "a folder") {
+                EXPECT_EQ(Base::ReadFile(aside / "inside"), "kept");
+            }
+            fs::remove_all(aside);
+        }
+        EXPECT_EQ(Base::ReadFile(elsewhere), "theirs") << kind;
+        runtime->saveData.Save("level", 0);
+        runtime->preferences.SetInt("level", 0);
+    }
+}
+
+// A file that this user may not read is no damage, and a folder that this user may write but not read takes
+// saves: each is what a disk's error or a save's sync would otherwise make a loss of.
+TEST_F(StorageTest, AModeThatBarsThisUserCostsNoSaveAndNoStoredFile) {
+    namespace fs = std::filesystem;
+    const fs::path barred = dataFolder.Path() / "barred", file = barred / "preferences.json";
+    Base::WriteFileAtomically(file, R"({"consent": 1})");
+    fs::permissions(file, fs::perms::none);
+    const fs::path writeOnly = dataFolder.Path() / "write-only";
+    fs::create_directory(writeOnly);
+    fs::permissions(writeOnly, fs::perms::owner_write | fs::perms::owner_exec);
+    Testing::WithoutOverridingFileModes([&] {
+        {
+            Preferences preferences{Base::Folder(barred), "preferences.json"};
+            EXPECT_EQ(preferences.GetInt("consent"), 0);
+            preferences.SetInt("appOpenCount", 1);
+            preferences.Save();
+        }
+        SaveData saveData{Base::Folder(writeOnly), "save.json"};
+        saveData.Save("level", 2);
+        struct stat saved {};
+        ASSERT_EQ(::stat((writeOnly / "save.json").c_str(), &saved), 0);
+        saveData.Save("level", 2);
+        saveData.Flush();
+        struct stat again {};
+        ASSERT_EQ(::stat((writeOnly / "save.json").c_str(), &again), 0);
+        EXPECT_EQ(again.st_ino, saved.st_ino);
+    });
+    fs::permissions(file, fs::perms::owner_read);
+    EXPECT_EQ(Base::ReadFile(file), R"({"consent": 1})");
+    EXPECT_EQ(std::distance(fs::directory_iterator(barred), {}), 1);
+    EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::AllOf(testing::HasSubstr(file.string()),
+                                                                  testing::HasSubstr("left as it is"))));
+    EXPECT_THAT(log.Warnings(), testing::IsEmpty());
+    fs::permissions(writeOnly, fs::perms::owner_all);
+    EXPECT_EQ(SaveData(Base::Folder(writeOnly), "save.json").Load("level", 0), 2);
 }
 
 // Each name in the folder with what stands there and when it last changed.
@@ -143,6 +220,43 @@ TEST(FolderLock, OneCopyHoldsAFolderWhateverIsInItAndOnlyItRemovesDrafts) {
     EXPECT_FALSE(none.IsHeld());
     EXPECT_THAT(none.Problem(), testing::HasSubstr("a-file"));
     EXPECT_EQ(none.RemoveDrafts(), 0);
+}
+
+// A copy that could not make its folder at the start takes the lock once it does, or, should another copy
+// have it by then, writes nothing into it.
+TEST(FolderLock, IsTakenAsTheFolderIsFirstOpenedOrElseNothingIsWrittenIntoIt) {
+    namespace fs = std::filesystem;
+    for (const bool firstOpensFirst : {true, false}) {
+        const Testing::TempFolder root;
+        const fs::path path = root.Path() / "in the way" / "data";
+        Base::WriteFileAtomically(path.parent_path(), "");
+        const Base::Folder first(path);
+        const FolderLock lock(first);
+        EXPECT_FALSE(lock.IsHeld());
+        EXPECT_THAT(lock.Problem(), testing::HasSubstr("in the way"));
+        fs::remove(path.parent_path());
+
+        if (firstOpensFirst) {
+            Base::WriteFileAtomically(first, "save.json", "first");
+            EXPECT_TRUE(lock.IsHeld());
+            EXPECT_THROW(FolderLock{Base::Folder(path)}, FolderInUse);
+            EXPECT_EQ(Base::ReadFile(path / "save.json"), "first");
+            continue;
+        }
+        const FolderLock second{Base::Folder(path)};
+        EXPECT_TRUE(second.IsHeld());
+        const auto refused = testing::ThrowsMessage<std::system_error>(testing::HasSubstr("holds"));
+        testing::internal::CaptureStderr();
+        EXPECT_THAT([&] { Base::WriteFileAtomically(first, "save.json", "first"); }, refused);
+        EXPECT_THAT([&] { (void)Base::BoundedFile(first, "a.log", 100).Append("first\n"); }, refused);
+        EXPECT_EQ(
+            testing::internal::GetCapturedStderr(),
+            fmt::format("error: the choices and progress of this run will not be kept: another copy of the "
+                        "game holds the data folder {}\n",
+                        path.string()));
+        EXPECT_FALSE(lock.IsHeld());
+        EXPECT_TRUE(fs::is_empty(path));
+    }
 }
 
 TEST_F(StorageTest, AFolderThatCannotBeWrittenCostsOnlyAWarning) {

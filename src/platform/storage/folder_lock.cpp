@@ -1,26 +1,38 @@
 #include "platform/storage/folder_lock.h"
 
-#include <fcntl.h>
 #include <fmt/core.h>
+
+#include <cstdio>
+#include <system_error>
 
 namespace Platform {
 
 FolderLock::FolderLock(Base::Folder held) : folder(std::move(held)) {
+    // Straight to standard error: the log may be what found the lock taken, in the middle of its own line,
+    // and its file is no longer this copy's.
+    const auto refusedLater = [path = folder.Path().string()] {
+        fmt::print(stderr,
+                   "error: the choices and progress of this run will not be kept: another copy of the game "
+                   "holds the data folder {}\n",
+                   path);
+    };
     try {
-        locked.emplace(folder, ".", O_RDONLY | O_DIRECTORY);
-        if (locked->TryLock()) return;
-    } catch (const std::exception& error) {
-        locked.reset();
-        problem = error.what();
-        return;
+        problem = folder.Lock(refusedLater);
+    } catch (const std::system_error& error) {
+        if (error.code() == std::errc::operation_would_block)
+            throw FolderInUse(fmt::format("another copy of the game is running on the data folder {}",
+                                          folder.Path().string()));
+        problem = fmt::format("{}; it is locked once it can be opened", error.what());
     }
-    locked.reset();
-    throw FolderInUse(
-        fmt::format("another copy of the game is running on the data folder {}", folder.Path().string()));
+    heldAtStart = folder.IsLocked();
+}
+
+bool FolderLock::IsHeld() const {
+    return folder.IsLocked();
 }
 
 int FolderLock::RemoveDrafts() const {
-    return IsHeld() ? Base::RemoveDrafts(folder) : 0;
+    return heldAtStart ? Base::RemoveDrafts(folder) : 0;
 }
 
 }  // namespace Platform

@@ -7,9 +7,14 @@
 // writes into its folder only through the folder's own descriptor (see Base::Folder), so a folder deleted
 // under a running copy is no door for a second one: that one makes a new folder and locks it, and the first
 // writes nothing into it.
+//
+// The lock goes with the folder's own descriptor, taken as the folder is opened (see Base::Folder::Lock), so
+// a copy never writes into its folder unlocked: one that could not open it at the start, on a full disk,
+// takes the lock once it does, or, should another copy have it by then, writes nothing more into the folder
+// and says so once on standard error. The one folder held unlocked is one that may be written but not read.
+// Only the run's data folder locks: other Base::Folder values on the same folder take no part.
 #pragma once
 
-#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -25,14 +30,15 @@ public:
 
 class FolderLock {
 public:
-    // Takes the lock on `folder`, making the folder when it is missing, and holds it while this object lives.
-    // Throws FolderInUse, having changed nothing, when another copy holds it. A folder that can take no lock,
-    // such as one that can be neither made nor read, or one on a file system that locks no folders, is no
-    // reason to stop: the lock is then simply not held.
+    // Takes the lock on `folder`, making the folder when it is missing, and has it held for as long as the
+    // folder is, by any of its copies. Throws FolderInUse, having changed nothing, when another copy holds
+    // it. A folder that cannot be opened yet is no reason to stop: it takes the lock when it is. Nor is one
+    // that can take no lock, one that may be written but not read or one on a file system that locks no
+    // folders: the lock is then simply not held.
     explicit FolderLock(Base::Folder folder);
 
-    bool IsHeld() const { return locked.has_value(); }
-    // Why the lock is not held.
+    bool IsHeld() const;
+    // Why the lock was not held at the start.
     const std::string& Problem() const { return problem; }
 
     // Removes the drafts that a kill during a save left in the folder, and tells how many there were. Only
@@ -41,9 +47,8 @@ public:
 
 private:
     Base::Folder folder;
-    // The folder opened once more: the lock goes with this descriptor, and the writes keep the folder's own.
-    std::optional<Base::File> locked;
     std::string problem;
+    bool heldAtStart = false;
 };
 
 }  // namespace Platform

@@ -17,15 +17,24 @@ using nlohmann::json;
 // A save holds a few hundred bytes: a file past this is none of ours, and is set aside unread.
 constexpr std::size_t LIMIT_BYTES = 1 << 20;
 
-// Nothing when there is no file yet. Only a regular file is read; a link is refused rather than followed,
-// since the next save would put a file of its own in the link's place.
+// The file's text; nothing when there is no file yet, or no folder that could hold one. Only a regular file
+// is read; a link is refused rather than followed, since the next save would put a file of its own in the
+// link's place. What is found wrong throws std::runtime_error, and a file that could not be read
+// std::system_error.
 std::optional<std::string> ReadStored(const Base::Folder& folder, std::string_view name) {
+    // A folder that cannot be opened holds nothing that a save could write over: saves fail there too.
+    try {
+        folder.Descriptor();
+    } catch (const std::system_error&) {
+        return std::nullopt;
+    }
     try {
         return Base::File(folder, name, O_RDONLY, Base::File::Opening::RegularOnly).ReadAll(LIMIT_BYTES);
     } catch (const std::system_error& error) {
         if (error.code() == std::errc::no_such_file_or_directory ||
             error.code() == std::errc::not_a_directory)
             return std::nullopt;
+        if (error.code() == std::errc::file_too_large) throw std::runtime_error(error.what());
         throw;
     }
 }
@@ -46,6 +55,11 @@ KeyValueFile::KeyValueFile(Base::Folder folder, std::string name)
     : folder(std::move(folder)), name(std::move(name)) {
     try {
         Read();
+    } catch (const std::system_error& error) {
+        // Not damage: the file may be whole, and the next run may read it.
+        unread = true;
+        Base::LogError("{}: it is left as it is, and this run starts from defaults and keeps no change to it",
+                       error.what());
     } catch (const std::exception& error) {
         SetAside(error.what());
     }
@@ -85,16 +99,17 @@ void KeyValueFile::Erase(std::string_view key) {
 }
 
 void KeyValueFile::Flush() {
-    if (!changed) return;
+    if (!changed || unread) return;
     json contents = json::object();
     for (const auto& [key, value] : values) {
         contents[key] = std::visit([](const auto& held) { return json(held); }, value);
     }
     try {
-        Base::WriteFileAtomically(folder, name,
-                                  contents.dump(2, ' ', false, json::error_handler_t::replace) + '\n');
+        if (const auto setAside = Base::WriteFileAtomically(
+                folder, name, contents.dump(2, ' ', false, json::error_handler_t::replace) + '\n'))
+            Base::LogWarning("{}", *setAside);
         changed = false;
-    } catch (const std::system_error& error) {
+    } catch (const std::exception& error) {
         Base::LogWarning("Nothing was saved: {}", error.what());
     }
 }
