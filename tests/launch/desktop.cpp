@@ -65,8 +65,14 @@ std::optional<int> Process::Wait(std::chrono::milliseconds limit) {
     }
 }
 
-std::vector<pid_t> LiveProcessesOfSession(pid_t session) {
-    std::vector<pid_t> found;
+namespace {
+
+struct Entry {
+    pid_t id = 0, parent = 0, session = 0;
+};
+
+std::vector<Entry> LiveProcesses() {
+    std::vector<Entry> found;
     for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
         const std::string name = entry.path().filename();
         if (!std::ranges::all_of(name, [](char c) { return c >= '0' && c <= '9'; })) continue;
@@ -76,9 +82,27 @@ std::vector<pid_t> LiveProcessesOfSession(pid_t session) {
         // "PID (NAME) STATE PPID PGRP SESSION ...", where the name may hold anything, brackets too.
         std::istringstream fields(line.substr(line.rfind(')') + 1));
         char state = 0;
-        pid_t parent = 0, group = 0, itsSession = 0;
-        if (fields >> state >> parent >> group >> itsSession && itsSession == session && state != 'Z')
-            found.push_back(std::stoi(name));
+        pid_t parent = 0, group = 0, session = 0;
+        if (fields >> state >> parent >> group >> session && state != 'Z')
+            found.push_back({std::stoi(name), parent, session});
+    }
+    return found;
+}
+
+}  // namespace
+
+std::vector<pid_t> LiveProcessesOfSession(pid_t session) {
+    std::vector<pid_t> found;
+    for (const Entry& process : LiveProcesses()) {
+        if (process.session == session) found.push_back(process.id);
+    }
+    return found;
+}
+
+std::vector<pid_t> LiveChildrenOf(pid_t parent) {
+    std::vector<pid_t> found;
+    for (const Entry& process : LiveProcesses()) {
+        if (process.parent == parent) found.push_back(process.id);
     }
     return found;
 }

@@ -38,8 +38,9 @@ private:
     bool ended = false;
 };
 
-// The processes of a session that have not ended, zombies being left out.
+// The processes of a session, or the children of a process, that have not ended, zombies being left out.
 std::vector<pid_t> LiveProcessesOfSession(pid_t session);
+std::vector<pid_t> LiveChildrenOf(pid_t parent);
 
 // Polls in real time. The limit is generous, being only there to end a test that has failed.
 [[nodiscard]] bool Eventually(const std::function<bool()>& holds);

@@ -115,8 +115,9 @@ TEST_F(RealWindow, TheSamplesRunAndAnswer) {
 
 // Another copy holds the data folder, and this one says so in a box of the window system's own. Each way of
 // closing it ends the game, the box and every process of the game's session, at once: a game that stays is
-// not waited on for long.
-TEST(SecondCopy, ItsBoxEndsWithItAtEachEndSignalToItOrItsGroupAndAtAKillAndAtOk) {
+// not waited on for long. The window library shows the box from a process of its own, below the child that
+// the game waits on.
+TEST(SecondCopy, ItsBoxEndsWithItAtEachEndSignalToItOrItsGroupAtAKillOfItOrOfItsChildAndAtOk) {
     using namespace std::chrono_literals;
     const Testing::TempFolder home;
     const Testing::Desktop desktop(home.Path(), {640, 480});
@@ -137,6 +138,14 @@ TEST(SecondCopy, ItsBoxEndsWithItAtEachEndSignalToItOrItsGroupAndAtAKillAndAtOk)
                 W_EXITCODE(0, signal));
         }
     }
+    closings.emplace_back(
+        "SIGKILL to the child that shows the box",
+        [](const Testing::Process& game, const std::string&) {
+            const std::vector<pid_t> children = Testing::LiveChildrenOf(game.Id());
+            ASSERT_EQ(children.size(), 1u);
+            ASSERT_EQ(::kill(children.front(), SIGKILL), 0);
+        },
+        W_EXITCODE(EXIT_FAILURE, 0));
     for (const auto& [name, close, status] : closings) {
         Testing::Process game = desktop.StartGame({}, Testing::Desktop::Session::OwnOne);
         std::vector<std::string> boxes;

@@ -134,6 +134,15 @@ void RunInAChildProcess(const std::function<void()>& task) {
     const pid_t child = IsAskedToEnd() ? -1 : ::fork();
     if (child == 0) RunAsTheChild(parent, task);
     if (child > 0) {
+        // Set from this side too, so that the group stands whichever of the two runs first.
+        ::setpgid(child, child);
+        siginfo_t ended{};
+        while (::waitid(P_PID, child, &ended, WEXITED | WNOWAIT) < 0 && errno == EINTR) {
+        }
+        // What the task started may outlive a child that was killed, such as a box that the window library
+        // shows from a process of its own. Until the child is reaped, its number names its group and no
+        // other.
+        ::kill(-child, SIGKILL);
         while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
         }
     }

@@ -31,10 +31,10 @@ void CatchEndSignals();
 bool IsAskedToEnd();
 
 // Runs `task` in a child process made for it, and waits until the child has ended. The child ends with this
-// process, however this one ends, kill -9 included, and an end signal sent to the child alone ends it too:
-// either way all that the task started goes with it. Meanwhile the end signals that are not ignored end this
-// process at once. Nothing is run once the process has been asked to end. Only while the process has one
-// thread.
+// process, however this one ends, kill -9 included, and an end signal sent to the child alone ends it too.
+// All that the task started ends with the child, however the child ends, kill -9 included, unless this
+// process is killed in the same instant. Meanwhile the end signals that are not ignored end this process at
+// once. Nothing is run once the process has been asked to end. Only while the process has one thread.
 void RunInAChildProcess(const std::function<void()>& task);
 
 }  // namespace Platform

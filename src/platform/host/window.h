@@ -58,8 +58,8 @@ glm::ivec2 FitWindow(glm::ivec2 asked, glm::ivec2 usable);
 
 // Shows `text` in a box of the window system's own and waits until it is closed, for a failure that leaves
 // no window to tell it in. Where no window system can be reached, does nothing. An end signal ends the
-// process and the box at once, and a kill of the process takes the box too. Only while the process has one
-// thread.
+// process and the box at once, and a kill of the process, or of the child process that shows the box, takes
+// the box too. Only while the process has one thread.
 void ShowErrorBox(const std::string& title, const std::string& text);
 
 }  // namespace Platform
