@@ -18,6 +18,7 @@
 #include "platform/host/host.h"
 #include "platform/host/system.h"
 #include "platform/host/window.h"
+#include "platform/localization/localization.h"
 #include "platform/storage/folder_lock.h"
 
 namespace {
@@ -72,10 +73,18 @@ int Report(const std::exception& error, int status) {
     return status;
 }
 
-// Started from a menu, the player sees no terminal.
-int ReportInABox(const std::exception& error, int status) {
+// Started from a menu, the player sees no terminal. The box speaks as the game would have, in the player's
+// language, though no run has begun; should its texts be unreadable, it says what stderr says.
+int ReportInABox(const Platform::FolderInUse& error, int status) {
     Report(error, status);
-    Platform::ShowErrorBox("Sanqo", error.what());
+    std::string text = error.what();
+    try {
+        const Platform::Localization texts(App::ThisApplication({}).assetFolder / "locales",
+                                           Platform::SystemLocale());
+        text = texts.Translate("folder_in_use", {{"folder", error.Folder().string()}});
+    } catch (const std::exception&) {
+    }
+    Platform::ShowErrorBox("Sanqo", text);
     return status;
 }
 

@@ -134,14 +134,15 @@ Desktop::Desktop(std::filesystem::path path, glm::ivec2 size)
     display = fmt::format(":{}", std::stoi(server.Output()));
 }
 
-Process Desktop::StartGame(const std::string& options, Session session) const {
+Process Desktop::StartGame(const std::string& options, Session session,
+                           const std::string& environment) const {
     Platform::Preferences saved(Base::Folder(folder / "sanqo"), "preferences.json");
     saved.SetString("consent_answer", "declined");
     saved.Save();
     // The shell that starts it leads no group, so setsid gives way to the game rather than forking it.
     return {fmt::format("{}env DISPLAY={} SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy XDG_DATA_HOME='{}' "
-                        "LANGUAGE=en SANQO_VERBOSE=1 '{}' --size {}x{} {}",
-                        session == Session::OwnOne ? "setsid " : "", display, folder.string(),
+                        "LANGUAGE=en SANQO_VERBOSE=1 {} '{}' --size {}x{} {}",
+                        session == Session::OwnOne ? "setsid " : "", display, folder.string(), environment,
                         SANQO_EXECUTABLE, size.x, size.y, options),
             folder / "log"};
 }

@@ -54,8 +54,10 @@ public:
 
     // The game in English, filling the display, with its saves in the desktop's folder and its whole log as
     // its output. The consent form has been answered. In a session of its own, its process group is its own
-    // too, as that of a command that a terminal has in the foreground.
-    Process StartGame(const std::string& options = {}, Session session = Session::Shared) const;
+    // too, as that of a command that a terminal has in the foreground. The variables of `environment`, such
+    // as "LANGUAGE=vi", override these.
+    Process StartGame(const std::string& options = {}, Session session = Session::Shared,
+                      const std::string& environment = {}) const;
     void Click(glm::ivec2 point) const;
     bool Shows(Base::Color color, glm::ivec2 point) const;
     // The windows that bear the title, as the server's numbers for them.

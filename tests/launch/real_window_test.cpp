@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "app_harness/app_test.h"
+#include "base/files.h"
 #include "board/flat_board.h"
 #include "content/ui/theme.h"
 #include "desktop.h"
@@ -113,6 +114,10 @@ TEST_F(RealWindow, TheSamplesRunAndAnswer) {
     })) << panel.Output();
 }
 
+std::string InUseLine(const std::filesystem::path& folder) {
+    return fmt::format("error: another copy of the game is running on the data folder {}\n", folder.string());
+}
+
 // Another copy holds the data folder, and this one says so in a box of the window system's own. Each way of
 // closing it ends the game, the box and every process of the game's session, at once: a game that stays is
 // not waited on for long. The window library shows the box from a process of its own, below the child that
@@ -159,10 +164,36 @@ TEST(SecondCopy, ItsBoxEndsWithItAtEachEndSignalToItOrItsGroupAtAKillOfItOrOfIts
             return desktop.WindowsNamed("Sanqo").empty() &&
                    Testing::LiveProcessesOfSession(game.Id()).empty();
         })) << name;
-        EXPECT_EQ(game.Output(),
-                  fmt::format("error: another copy of the game is running on the data folder {}\n",
-                              (home.Path() / "sanqo").string()))
-            << name;
+        EXPECT_EQ(game.Output(), InUseLine(home.Path() / "sanqo")) << name;
+    }
+}
+
+// The box says it as the game's own words do, in the player's language, and stderr as a terminal's reader
+// expects. The text is the one handed to the window library, which draws it as it is.
+TEST(SecondCopy, ItsBoxSpeaksThePlayersLanguage) {
+    using namespace std::chrono_literals;
+    const Testing::TempFolder home;
+    const Testing::Desktop desktop(home.Path(), {640, 480});
+    const std::filesystem::path data = home.Path() / "sanqo", shown = home.Path() / "box";
+    const Platform::FolderLock held{Base::Folder(data)};
+    ASSERT_TRUE(held.IsHeld());
+    for (const auto& [language, sentence] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"en", "Another copy of Sanqo is already running with this data folder:"},
+             {"vi_VN.UTF-8", "Một bản Sanqo khác đang chạy với thư mục dữ liệu này:"},
+             {"de", "Another copy of Sanqo is already running with this data folder:"},
+         }) {
+        std::filesystem::remove(shown);
+        Testing::Process game =
+            desktop.StartGame({}, Testing::Desktop::Session::Shared,
+                              fmt::format("LANGUAGE={} LD_PRELOAD='{}' BOX_TEXT_FILE='{}'", language,
+                                          SANQO_BOX_TEXT, shown.string()));
+        std::vector<std::string> boxes;
+        ASSERT_TRUE(Eventually([&] { return !(boxes = desktop.WindowsNamed("Sanqo")).empty(); }))
+            << game.Output();
+        EXPECT_EQ(Base::ReadFile(shown), fmt::format("{}\n{}", sentence, data.string())) << language;
+        desktop.PressKey(boxes.front(), "Return");
+        EXPECT_EQ(game.Wait(10s), W_EXITCODE(EXIT_FAILURE, 0)) << language;
+        EXPECT_EQ(game.Output(), InUseLine(data)) << language;
     }
 }
 

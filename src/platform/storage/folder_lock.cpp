@@ -7,6 +7,11 @@
 
 namespace Platform {
 
+FolderInUse::FolderInUse(std::filesystem::path inUse)
+    : std::runtime_error(
+          fmt::format("another copy of the game is running on the data folder {}", inUse.string())),
+      folder(std::move(inUse)) {}
+
 FolderLock::FolderLock(Base::Folder held) : folder(std::move(held)) {
     // Straight to standard error: the log may be what found the lock taken, in the middle of its own line,
     // and its file is no longer this copy's.
@@ -19,9 +24,7 @@ FolderLock::FolderLock(Base::Folder held) : folder(std::move(held)) {
     try {
         problem = folder.Lock(refusedLater);
     } catch (const std::system_error& error) {
-        if (error.code() == std::errc::operation_would_block)
-            throw FolderInUse(fmt::format("another copy of the game is running on the data folder {}",
-                                          folder.Path().string()));
+        if (error.code() == std::errc::operation_would_block) throw FolderInUse(folder.Path());
         problem = fmt::format("{}; it is locked once it can be opened", error.what());
     }
     heldAtStart = folder.IsLocked();

@@ -15,6 +15,7 @@
 // Only the run's data folder locks: other Base::Folder values on the same folder take no part.
 #pragma once
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
@@ -25,7 +26,12 @@ namespace Platform {
 // Another running copy holds the folder.
 class FolderInUse : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit FolderInUse(std::filesystem::path folder);
+
+    const std::filesystem::path& Folder() const { return folder; }
+
+private:
+    std::filesystem::path folder;
 };
 
 class FolderLock {
