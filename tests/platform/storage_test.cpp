@@ -158,6 +158,23 @@ TEST_F(StorageTest, AModeThatBarsThisUserCostsNoSaveAndNoStoredFile) {
     EXPECT_EQ(SaveData(Base::Folder(writeOnly), "save.json").Load("level", 0), 2);
 }
 
+// The folder stands, but cannot be opened at the start: what it holds may be read by the next run.
+TEST_F(StorageTest, AFolderThatCannotBeOpenedAtTheStartIsNotWrittenOverOnceItCan) {
+    namespace fs = std::filesystem;
+    const fs::path closed = dataFolder.Path() / "closed", file = closed / "sanqo/save.json";
+    Base::WriteFileAtomically(file, R"({"level": 5})");
+    fs::permissions(closed, fs::perms::none);
+    Testing::WithoutOverridingFileModes([&] {
+        SaveData saveData{Base::Folder(closed / "sanqo"), "save.json"};
+        EXPECT_EQ(saveData.Load("level", 0), 0);
+        fs::permissions(closed, fs::perms::owner_all);
+        saveData.Save("level", 6);
+    });
+    fs::permissions(closed, fs::perms::owner_all);
+    EXPECT_EQ(Base::ReadFile(file), R"({"level": 5})");
+    EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr("left as it is")));
+}
+
 // Each name in the folder with what stands there and when it last changed.
 std::vector<std::string> Listing(const std::filesystem::path& folder) {
     std::vector<std::string> listing;

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <utility>
@@ -22,11 +23,16 @@ constexpr std::size_t LIMIT_BYTES = 1 << 20;
 // link's place. What is found wrong throws std::runtime_error, and a file that could not be read
 // std::system_error.
 std::optional<std::string> ReadStored(const Base::Folder& folder, std::string_view name) {
-    // A folder that cannot be opened holds nothing that a save could write over: saves fail there too.
+    // Where no folder stands, or something else than one, there is nothing that a later save could write
+    // over; a folder that cannot be opened, or one that cannot even be seen, may hold the file, unread.
     try {
         folder.Descriptor();
     } catch (const std::system_error&) {
-        return std::nullopt;
+        namespace fs = std::filesystem;
+        std::error_code ignored;
+        const fs::file_type standing = status(folder.Path(), ignored).type();
+        if (standing != fs::file_type::directory && standing != fs::file_type::none) return std::nullopt;
+        throw;
     }
     try {
         return Base::File(folder, name, O_RDONLY, Base::File::Opening::RegularOnly).ReadAll(LIMIT_BYTES);
