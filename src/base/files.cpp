@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,7 +20,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int APPEND = O_WRONLY | O_CREAT | O_APPEND;
+// Open for reading too, to find the end of the last line.
+constexpr int APPEND = O_RDWR | O_CREAT | O_APPEND;
 constexpr std::string_view DRAFT_END = ".tmp";
 constexpr int READ_TRIES = 4;
 
@@ -308,7 +310,25 @@ void File::Sync() const {
 
 void File::CutTo(std::uintmax_t size) const {
     if (Retrying([&] { return ::ftruncate(fd, static_cast<off_t>(size)); }) != 0)
-        Fail(fmt::format("cut back to {} bytes", size));
+        throw std::system_error(errno, std::generic_category(),
+                                fmt::format("cannot cut {} back to {} bytes", path.string(), size));
+}
+
+std::uintmax_t File::EndOfLastLine() const {
+    std::array<char, 4096> block;
+    for (std::uintmax_t end = Size(); end > 0;) {
+        const std::size_t count = std::min<std::uintmax_t>(end, block.size());
+        const std::uintmax_t start = end - count;
+        const ssize_t got =
+            Retrying([&] { return ::pread(fd, block.data(), count, static_cast<off_t>(start)); });
+        if (got < 0) Fail("read");
+        // Short only when the file has shrunk meanwhile: what was not read has gone.
+        const std::string_view read(block.data(), got);
+        if (const std::size_t last = read.rfind('\n'); last != std::string_view::npos)
+            return start + last + 1;
+        end = start;
+    }
+    return 0;
 }
 
 std::uintmax_t File::Size() const {
@@ -317,8 +337,21 @@ std::uintmax_t File::Size() const {
     return status.st_size;
 }
 
-void File::Lock() const {
-    if (Retrying([&] { return ::flock(fd, LOCK_EX); }) != 0) Fail("lock");
+// A blocking flock would end only for a signal; tries in between sleeps end when the time is up too. The
+// sleeps are short, so that a writer that keeps taking the lock again at once leaves the others a chance, and
+// grow, so that a long wait costs few tries.
+bool File::Lock(std::chrono::milliseconds patience) const {
+    using namespace std::chrono;
+    const steady_clock::time_point deadline = steady_clock::now() + patience;
+    nanoseconds pause = microseconds(50);
+    while (!TryLock()) {
+        const nanoseconds left = deadline - steady_clock::now();
+        if (left <= nanoseconds::zero()) return false;
+        const timespec sleep{.tv_sec = 0, .tv_nsec = static_cast<long>(std::min(pause, left).count())};
+        if (::nanosleep(&sleep, nullptr) != 0) return false;
+        pause = std::min<nanoseconds>(pause * 2, milliseconds(10));
+    }
+    return true;
 }
 
 bool File::TryLock() const {
@@ -435,14 +468,14 @@ int RemoveDrafts(const Folder& folder) {
 
 namespace {
 
-// Sets aside `name` in `folder`, which is `kind`, and adds a line for the log to `said`. Another writer may
+// Sets aside `name` in `folder`, which is `what`, and adds a line for the log to `said`. Another writer may
 // have been first.
-void SetAsideInTheWay(const Folder& folder, std::string_view name, std::string_view kind,
+void SetAsideInTheWay(const Folder& folder, std::string_view name, std::string_view what,
                       std::optional<std::string>& said) {
     try {
         const std::string line =
-            fmt::format("{} was {}, not a regular file: it is kept as {}, and a new file took its place",
-                        (folder.Path() / name).string(), kind, SetAside(folder, name).string());
+            fmt::format("{} was {}: it is kept as {}, and a new file took its place",
+                        (folder.Path() / name).string(), what, SetAside(folder, name).string());
         said = said ? fmt::format("{}; {}", *said, line) : line;
     } catch (const std::system_error& failure) {
         if (failure.code() != std::errc::no_such_file_or_directory) throw;
@@ -455,17 +488,30 @@ BoundedFile::BoundedFile(const fs::path& path, std::size_t limitBytes)
     : BoundedFile(FolderOf(path), path.filename(), limitBytes) {}
 
 std::optional<std::string> BoundedFile::Append(std::string_view line) const {
+    using namespace std::chrono_literals;
+    // Each turn writes the line or finds the path changed: by this writer, which makes a new generation once,
+    // or by others, which each time wrote a whole generation meanwhile. So a line needs two or three turns,
+    // and only a path that something keeps undoing can take all of these.
+    constexpr int TURNS = 100;
     if (line.size() > limitBytes) throw std::length_error("a line is too long for " + Path().string());
     std::optional<std::string> setAside;
-    for (;;) {
+    for (int turn = 0; turn < TURNS; ++turn) {
         const File file = Open(setAside);
-        file.Lock();
+        if (!file.Lock(lockRefused->load() ? 0ms : 1000ms)) {
+            lockRefused->store(true);
+            Base::Fail("lock", Path(), EWOULDBLOCK, "another program holds it");
+        }
+        lockRefused->store(false);
         // Between the opening and the lock, another writer may have made this file the old generation.
         if (!file.IsAt(folder, name)) continue;
-        const std::uintmax_t size = file.Size();
+        std::uintmax_t size = file.Size();
+        if (const std::uintmax_t whole = file.EndOfLastLine(); whole < size) {
+            file.CutTo(whole);
+            size = whole;
+        }
         if (size + line.size() > limitBytes) {
             // Writers waiting for this file's lock will find that it is no longer at the path.
-            MakeOld(setAside);
+            MakeOld(file, setAside);
             continue;
         }
         // O_APPEND puts the line at the end even should a writer that keeps no lock share the file.
@@ -478,6 +524,7 @@ std::optional<std::string> BoundedFile::Append(std::string_view line) const {
         }
         return setAside;
     }
+    Base::Fail("write a line to", Path(), EAGAIN, "what stands there keeps changing");
 }
 
 std::optional<std::string> BoundedFile::Prepare() const {
@@ -490,16 +537,23 @@ File BoundedFile::Open(std::optional<std::string>& setAside) const {
     try {
         return File(folder, name, APPEND, File::Opening::RegularOnly);
     } catch (const NotARegularFile& error) {
-        SetAsideInTheWay(folder, name, error.Kind(), setAside);
+        SetAsideInTheWay(folder, name, fmt::format("{}, not a regular file", error.Kind()), setAside);
     }
     return File(folder, name, APPEND, File::Opening::RegularOnly);
 }
 
-// A rename would put the file in place of a link or a FIFO, losing it, and cannot replace a folder.
-void BoundedFile::MakeOld(std::optional<std::string>& setAside) const {
+// A rename would put the file in place of a link or a FIFO, losing it, and cannot replace a folder. Nor would
+// it change anything in place of another name of the file itself.
+void BoundedFile::MakeOld(const File& file, std::optional<std::string>& setAside) const {
     const std::string old = name + ".old";
     const std::optional<struct stat> status = StatusAt(folder.Descriptor(), old.c_str());
-    if (status && !S_ISREG(status->st_mode)) SetAsideInTheWay(folder, old, KindOf(status->st_mode), setAside);
+    if (status && !S_ISREG(status->st_mode)) {
+        SetAsideInTheWay(folder, old, fmt::format("{}, not a regular file", KindOf(status->st_mode)),
+                         setAside);
+    } else if (status && file.IsAt(folder, old)) {
+        SetAsideInTheWay(folder, old, fmt::format("another name of {}, not a file of its own", name),
+                         setAside);
+    }
     RenameIn(folder, name, old);
 }
 

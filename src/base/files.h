@@ -1,9 +1,12 @@
 // Whole-file reads and writes, open files and folders, and files of lines that keep to a size. Failures
 // are std::system_error, and their text names the file. Every call that these make is made again when a
-// signal interrupts it, so that a caught signal never costs a save or a line.
+// signal interrupts it, so that a caught signal never costs a save or a line. The one exception is the wait
+// for a lock that another holds (see File::Lock).
 #pragma once
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -113,12 +116,17 @@ public:
     void WriteAll(std::string_view bytes) const;
     // Drops all past the first `size` bytes.
     void CutTo(std::uintmax_t size) const;
+    // The size of the file without what follows its last newline: all of it when it ends in one, 0 when it
+    // holds none. Only for a file open for reading.
+    std::uintmax_t EndOfLastLine() const;
     // Makes what was written durable.
     void Sync() const;
     std::uintmax_t Size() const;
-    // Waits until no other open file holds the advisory lock on this file, in this process or any other, and
-    // then holds it until closed.
-    void Lock() const;
+    // Waits, for `patience` at most, until no other open file holds the advisory lock on this file, in this
+    // process or any other, and then holds it until closed. Tells whether it got it. A signal that the
+    // process catches cuts the wait short: such a signal asks the process to end, which no holder of the lock
+    // may keep it from.
+    bool Lock(std::chrono::milliseconds patience) const;
     // Takes the lock if no other open file holds it, and tells whether it did.
     bool TryLock() const;
     // Whether `name` in `folder` still names this file, rather than one that has been put in its place.
@@ -144,8 +152,18 @@ private:
 // send the lines elsewhere, is set aside (see SetAside) and a new file begins; nothing is followed or waited
 // on. So is anything else in the old generation's place, which the file could not take.
 //
+// That includes another name of the file itself in the old generation's place, which would make the turn
+// into the old generation change nothing.
+//
 // A line that cannot be written whole, on a full disk, leaves no part of itself, and the file takes lines
-// again once there is room.
+// again once there is room. Should even the cutting back of its part fail, or a writer be killed in the
+// middle of a line, the next line first cuts the file back to its last newline: no line is ever glued to a
+// part.
+//
+// No line waits long: when another holds the file's lock for about a second, or a caught signal cuts the
+// wait short, the line is refused. From then on the lines only try the lock, without waiting, until one gets
+// it, so that a lock that someone keeps costs one wait and not one for each line. Nor does a line loop: when
+// what stands at the path keeps changing under it, past a few turns it is refused.
 class BoundedFile {
 public:
     BoundedFile(Folder folder, std::string name, std::size_t limitBytes)
@@ -154,7 +172,8 @@ public:
     BoundedFile(const std::filesystem::path& path, std::size_t limitBytes);
 
     // Writes `line`, which ends in a newline, in one piece. Returns a line for the log when something had to
-    // be set aside first. Throws std::length_error when the line alone is over the limit.
+    // be set aside first. Throws std::length_error when the line alone is over the limit, and
+    // std::system_error when the line is refused.
     [[nodiscard]] std::optional<std::string> Append(std::string_view line) const;
     // Makes the file where it is missing, setting aside what is in its place, and returns what Append does.
     // Throws when no line could be written.
@@ -165,12 +184,15 @@ public:
 
 private:
     File Open(std::optional<std::string>& setAside) const;
-    // Turns the file into "<name>.old", setting aside whatever else than a regular file stands there.
-    void MakeOld(std::optional<std::string>& setAside) const;
+    // Turns `file`, which stands at the path, into "<name>.old", setting aside whatever stands there that it
+    // could not replace.
+    void MakeOld(const File& file, std::optional<std::string>& setAside) const;
 
     Folder folder;
     std::string name;
     std::size_t limitBytes;
+    // Whether the last wait for the lock, by this value or a copy, came to nothing.
+    std::shared_ptr<std::atomic<bool>> lockRefused = std::make_shared<std::atomic<bool>>(false);
 };
 
 }  // namespace Base

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <functional>
 #include <map>
@@ -220,35 +222,57 @@ TEST(BoundedFile, SetsAsideWhatIsNotARegularFileOfItsOwnAndBeginsANewOne) {
     EXPECT_FALSE(fs::exists(folder.Path() / "nowhere"));
 }
 
-TEST(BoundedFile, SetsAsideWhatIsNotARegularFileInTheOldGenerationsPlaceKeepingWhatItHolds) {
+// Nor would a rename replace another name of the file itself: it would succeed and change nothing.
+TEST(BoundedFile, SetsAsideWhatTheOldGenerationCouldNotReplaceKeepingWhatItHolds) {
     const Testing::TempFolder folder;
     const std::vector<std::tuple<std::string, fs::file_type, std::function<void(const fs::path&)>>> cases{
-        {"a folder", fs::file_type::directory,
+        {"a folder, not a regular file", fs::file_type::directory,
          [](const fs::path& path) {
              fs::create_directory(path);
              Base::WriteFileAtomically(path / "kept", "kept\n");
          }},
-        {"a link", fs::file_type::symlink,
+        {"a link, not a regular file", fs::file_type::symlink,
          [&](const fs::path& path) { fs::create_symlink(folder.Path() / "nowhere", path); }},
-        {"a FIFO", fs::file_type::fifo,
+        {"a FIFO, not a regular file", fs::file_type::fifo,
          [](const fs::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }},
+        {"another name of 3.log, not a file of its own", fs::file_type::regular,
+         [](const fs::path& path) { fs::create_hard_link(path.parent_path() / "3.log", path); }},
     };
     for (std::size_t index = 0; index < cases.size(); ++index) {
-        const auto& [kind, type, make] = cases[index];
+        const auto& [what, type, make] = cases[index];
         const Base::BoundedFile file(folder.Path() / fmt::format("{}.log", index), 10);
         const fs::path old = file.Path().string() + ".old";
         EXPECT_EQ(file.Append("a line\n"), std::nullopt);
         make(old);
-        EXPECT_EQ(
-            file.Append("next\n"),
-            fmt::format(
-                "{} was {}, not a regular file: it is kept as {}.damaged, and a new file took its place",
-                old.string(), kind, old.string()));
-        EXPECT_EQ(Base::ReadFile(old), "a line\n") << kind;
-        EXPECT_EQ(Base::ReadFile(file.Path()), "next\n") << kind;
-        EXPECT_EQ(fs::symlink_status(old.string() + ".damaged").type(), type) << kind;
+        EXPECT_EQ(file.Append("next\n"),
+                  fmt::format("{} was {}: it is kept as {}.damaged, and a new file took its place",
+                              old.string(), what, old.string()));
+        EXPECT_EQ(Base::ReadFile(old), "a line\n") << what;
+        EXPECT_EQ(Base::ReadFile(file.Path()), "next\n") << what;
+        EXPECT_EQ(fs::symlink_status(old.string() + ".damaged").type(), type) << what;
     }
     EXPECT_EQ(Base::ReadFile(folder.Path() / "0.log.old.damaged" / "kept"), "kept\n");
+}
+
+// What a writer killed in the middle of a line leaves, or a full disk when the part could not be cut back.
+TEST(BoundedFile, APartOfALineIsCutBeforeTheNextLine) {
+    const Testing::TempFolder folder;
+    const std::string longPart(10'000, 'x');
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"", ""},
+        {"whole\n", "whole\n"},
+        {"part", ""},
+        {"whole\npart", "whole\n"},
+        {"whole\n\npart", "whole\n\n"},
+        {"whole\n" + longPart, "whole\n"},
+        {longPart, ""},
+    };
+    for (const auto& [left, kept] : cases) {
+        const Base::BoundedFile file(folder.Path() / "a.log", 20'000);
+        Base::WriteFileAtomically(file.Path(), left);
+        EXPECT_EQ(file.Append("next\n"), std::nullopt);
+        EXPECT_EQ(Base::ReadFile(file.Path()), kept + "next\n") << left.substr(0, 20);
+    }
 }
 
 // What a full disk does, for real and without root: past the size limit a write stops short, with EFBIG.
@@ -363,6 +387,46 @@ TEST(BoundedFile, TwoProcessesLoseNoLineAndAlwaysLeaveAWholeOldGeneration) {
     }
 }
 
+// A signal that the process catches, as it catches those that ask it to end, cuts the wait short. Another
+// open file of the same process holds a lock as another process would.
+TEST(Files, AWaitForALockEndsOnceItIsFreeTheTimeIsUpOrASignalIsCaught) {
+    using namespace std::chrono_literals;
+    const Testing::TempFolder folder;
+    const fs::path path = folder.Path() / "a.log";
+    std::optional<Base::File> holder(std::in_place, path, O_WRONLY | O_CREAT);
+    ASSERT_TRUE(holder->TryLock());
+    const Base::File waiter(path, O_WRONLY);
+    EXPECT_FALSE(waiter.Lock(0ms));
+    EXPECT_FALSE(waiter.Lock(50ms));
+
+    struct sigaction caught {
+    }, previous{};
+    caught.sa_handler = [](int) {};
+    sigemptyset(&caught.sa_mask);
+    ASSERT_EQ(::sigaction(SIGUSR1, &caught, &previous), 0);
+    std::atomic<bool> waiting = true;
+    const pthread_t self = ::pthread_self();
+    std::thread signaller([&] {
+        while (waiting) {
+            ::pthread_kill(self, SIGUSR1);
+            std::this_thread::sleep_for(10ms);
+        }
+    });
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(waiter.Lock(60s));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 30s);
+    waiting = false;
+    signaller.join();
+    ::sigaction(SIGUSR1, &previous, nullptr);
+
+    std::thread freeing([&] {
+        std::this_thread::sleep_for(50ms);
+        holder.reset();
+    });
+    EXPECT_TRUE(waiter.Lock(60s));
+    freeing.join();
+}
+
 const std::string TIME = "[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}\\.[0-9]{3} ";
 
 TEST(LogFile, HoldsEveryLineWholeWithItsTimeAndLevelWhateverTheThread) {
@@ -450,6 +514,36 @@ TEST(LogFile, AFailureIsSaidOnceUntilTheFileHasTakenALineAgain) {
     EXPECT_EQ(terminal, said + ": Not a directory\nerror: printed\n" + said +
                             ": its folder has been deleted: No such file or directory\n");
     EXPECT_THAT(kept, testing::EndsWith(" warning: kept\n"));
+}
+
+// Each line would wait a second for a lock that another holds for good: only the first one waits, and the
+// alarm ends the writer should more of them wait, or one of them for good.
+TEST(LogFile, ALockThatAnotherKeepsCostsOneWaitAndOneReportAndLinesComeAgainOnceItIsFree) {
+    const Testing::TempFolder folder;
+    const Base::BoundedFile file(folder.Path() / "a.log", 1000);
+    const fs::path terminal = folder.Path() / "terminal";
+    const pid_t writer = ::fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        ::alarm(20);
+        if (::dup2(::open(terminal.c_str(), O_WRONLY | O_CREAT, 0644), STDERR_FILENO) < 0) ::_exit(1);
+        Base::LogSink sink = Base::LogFileSink(file);
+        sink(Base::LogLevel::Warning, "before");
+        {
+            const Base::File holder(file.Path(), O_RDONLY);
+            if (!holder.TryLock()) ::_exit(1);
+            for (int line = 0; line < 40; ++line) sink(Base::LogLevel::Warning, fmt::format("lost {}", line));
+        }
+        sink(Base::LogLevel::Warning, "after");
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_THAT(Lines(Base::ReadFile(file.Path())),
+                ElementsAre(testing::EndsWith(" warning: before"), testing::EndsWith(" warning: after")));
+    EXPECT_EQ(Base::ReadFile(terminal), "error: the log is not kept: cannot lock " + file.Path().string() +
+                                            ": another program holds it: Resource temporarily unavailable\n");
 }
 
 }  // namespace

@@ -5,10 +5,13 @@
 #include <gmock/gmock.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdarg>
+#include <cstdint>
 #include <filesystem>
 #include <string_view>
 
@@ -25,6 +28,11 @@ bool interruptedLast = false;
 std::string_view refused;
 // So many of the next reads fail with EIO, as on a disk with a bad spot.
 int failingReads = 0;
+// The room left on the disk for writes to files: a write past it stops short, and the next one fails with
+// ENOSPC.
+std::size_t room = SIZE_MAX;
+// Whether each file that fstatat finds is a new one, as though something kept putting new files in place.
+bool replacing = false;
 
 bool Fails(std::string_view call) {
     if (call == "read" && failingReads > 0) {
@@ -80,7 +88,11 @@ int fstat(int fd, struct stat* status) {
 
 int fstatat(int folder, const char* path, struct stat* status, int flags) {
     static auto* const real = Real<int(int, const char*, struct stat*, int)>("fstatat");
-    return Fails("fstatat") ? -1 : real(folder, path, status, flags);
+    static ino_t made = 0;
+    if (Fails("fstatat")) return -1;
+    const int result = real(folder, path, status, flags);
+    if (result == 0 && replacing) status->st_ino = --made;
+    return result;
 }
 
 int mkdir(const char* path, mode_t mode) {
@@ -118,9 +130,22 @@ ssize_t read(int fd, void* bytes, size_t count) {
     return Fails("read") ? -1 : real(fd, bytes, count);
 }
 
+ssize_t pread(int fd, void* bytes, size_t count, off_t offset) {
+    static auto* const real = Real<ssize_t(int, void*, size_t, off_t)>("pread");
+    return Fails("pread") ? -1 : real(fd, bytes, count, offset);
+}
+
 ssize_t write(int fd, const void* bytes, size_t count) {
     static auto* const real = Real<ssize_t(int, const void*, size_t)>("write");
-    return Fails("write") ? -1 : real(fd, bytes, count);
+    if (Fails("write")) return -1;
+    if (fd <= STDERR_FILENO || room == SIZE_MAX) return real(fd, bytes, count);
+    if (room == 0) {
+        errno = ENOSPC;
+        return -1;
+    }
+    const ssize_t written = real(fd, bytes, std::min(count, room));
+    if (written > 0) room -= written;
+    return written;
 }
 
 }  // extern "C"
@@ -133,7 +158,7 @@ namespace fs = std::filesystem;
 // lock taken, and a line that a full disk refuses, each with one call interrupted wherever it is made.
 TEST(InterruptedCalls, CostNoSaveAndNoLine) {
     for (const std::string_view call : {"open", "openat", "fstat", "fstatat", "mkdir", "fsync", "ftruncate",
-                                        "renameat", "unlinkat", "flock", "read", "write"}) {
+                                        "renameat", "unlinkat", "flock", "read", "pread", "write"}) {
         const Testing::TempFolder root;
         ASSERT_EQ(::mkfifo((root.Path() / "in the way.log").c_str(), 0644), 0);
         Base::WriteFileAtomically(root.Path() / "save.json.1.tmp", "left by a kill");
@@ -185,6 +210,48 @@ TEST(FailingReads, AreMadeAgainAFewTimes) {
                     testing::Property(&std::system_error::code, std::make_error_code(std::errc::io_error))));
     failingReads = 0;
     EXPECT_EQ(Base::ReadFile(root.Path() / "save.json"), text);
+}
+
+// A full disk takes the first bytes of a line, and then refuses to let them go: the next line, once there is
+// room, is not glued to them.
+TEST(RefusedCalls, APartOfALineThatCannotBeCutBackIsCutBeforeTheNextLine) {
+    const Testing::TempFolder root;
+    const Base::BoundedFile log(root.Path() / "a.log", 100);
+    ASSERT_EQ(log.Append("first\n"), std::nullopt);
+    room = 4;
+    refused = "ftruncate";
+    EXPECT_THAT([&] { (void)log.Append("second\n"); },
+                testing::ThrowsMessage<std::system_error>("cannot cut " + log.Path().string() +
+                                                          " back to 6 bytes: No space left on device"));
+    room = SIZE_MAX;
+    refused = {};
+    EXPECT_EQ(Base::ReadFile(log.Path()), "first\nseco");
+
+    EXPECT_EQ(log.Append("third\n"), std::nullopt);
+    EXPECT_EQ(Base::ReadFile(log.Path()), "first\nthird\n");
+}
+
+// A line that finds a new file at the path at each turn gives up, rather than spinning for good. The alarm
+// ends a writer that would.
+TEST(RefusedCalls, ALineGivesUpOnAPathThatKeepsChanging) {
+    const Testing::TempFolder root;
+    const Base::BoundedFile log(root.Path() / "a.log", 100);
+    const pid_t writer = ::fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        ::alarm(20);
+        replacing = true;
+        try {
+            (void)log.Append("lost\n");
+        } catch (const std::system_error& error) {
+            ::_exit(std::string_view(error.what()).find("keeps changing") == std::string_view::npos);
+        }
+        ::_exit(2);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(Base::ReadFile(log.Path()), "");
 }
 
 }  // namespace
