@@ -270,4 +270,20 @@ TEST_F(CommandLineTest, EachEndSignalEndsTheRunInGoodOrderAtAnyMomentEvenWithAFi
     }
 }
 
+// Every line goes to standard error, a pipe whose reader has gone before the game began: each write fails,
+// and the run goes on to its end.
+TEST_F(CommandLineTest, AStandardErrorWithoutAReaderCostsNoMoreThanItsLines) {
+    const Outcome outcome =
+        Run("mkfifo pipe && exec 4<>pipe 5>pipe 4<&- && rm pipe && "
+            "SANQO_VERBOSE=1 timeout --preserve-status --kill-after 10 120 \"$game\" --size 320x240 2>&5 & "
+            "for i in $(seq 600); do [ -e data/sanqo/preferences.json ] || ! kill -0 $! && break; sleep 0.1; "
+            "done; kill -TERM $!; wait $!");
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.output + outcome.errors, "");
+    EXPECT_THAT(Base::ReadFile(folder->Path() / "data/sanqo/preferences.json"),
+                HasSubstr("\"appOpenCount\": 1"));
+    EXPECT_THAT(Base::ReadFile(folder->Path() / "data/sanqo/sanqo.log"),
+                HasSubstr("destroyBannerAd skipped"));
+}
+
 }  // namespace

@@ -99,6 +99,8 @@ void ReturnFreedMemoryPromptly() {
 }
 
 void CatchEndSignals() {
+    // A write to a pipe whose reader has gone, standard error's above all, fails with EPIPE instead.
+    ::signal(SIGPIPE, SIG_IGN);
     struct sigaction ask {};
     ask.sa_handler = [](int) { askedToEnd = true; };
     // Without SA_RESTART a call that waits, such as a library's or a write to a terminal that nobody reads,
