@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <mutex>
 #include <system_error>
@@ -24,6 +25,10 @@ namespace fs = std::filesystem;
 constexpr int APPEND = O_RDWR | O_CREAT | O_APPEND;
 constexpr std::string_view DRAFT_END = ".tmp";
 constexpr int READ_TRIES = 4;
+
+// Lock-free, and so safe to set in a signal handler.
+std::atomic<bool> waitingForLocks = true;
+static_assert(std::atomic<bool>::is_always_lock_free);
 
 // Makes `call` again for as long as a signal interrupts it, and returns what it returned last. Never for
 // close(2), which on Linux has let the descriptor go even when it says it was interrupted.
@@ -346,12 +351,16 @@ bool File::Lock(std::chrono::milliseconds patience) const {
     nanoseconds pause = microseconds(50);
     while (!TryLock()) {
         const nanoseconds left = deadline - steady_clock::now();
-        if (left <= nanoseconds::zero()) return false;
+        if (left <= nanoseconds::zero() || !waitingForLocks) return false;
         const timespec sleep{.tv_sec = 0, .tv_nsec = static_cast<long>(std::min(pause, left).count())};
         if (::nanosleep(&sleep, nullptr) != 0) return false;
         pause = std::min<nanoseconds>(pause * 2, milliseconds(10));
     }
     return true;
+}
+
+void StopWaitingForLocks() noexcept {
+    waitingForLocks = false;
 }
 
 bool File::TryLock() const {

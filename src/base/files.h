@@ -124,8 +124,8 @@ public:
     std::uintmax_t Size() const;
     // Waits, for `patience` at most, until no other open file holds the advisory lock on this file, in this
     // process or any other, and then holds it until closed. Tells whether it got it. A signal that the
-    // process catches cuts the wait short: such a signal asks the process to end, which no holder of the lock
-    // may keep it from.
+    // process catches cuts the wait short, and so does StopWaitingForLocks: both ask the process to end,
+    // which no holder of the lock may keep it from.
     bool Lock(std::chrono::milliseconds patience) const;
     // Takes the lock if no other open file holds it, and tells whether it did.
     bool TryLock() const;
@@ -140,6 +140,10 @@ private:
     std::filesystem::path path;
     int fd = -1;
 };
+
+// From now on every wait for a lock (see File::Lock) only tries it, whichever thread waits: for a process
+// that has been asked to end. May be called in a signal handler.
+void StopWaitingForLocks() noexcept;
 
 // A file of lines that never outgrows its limit: when the next line would take it over, it becomes
 // "<name>.old", in place of the last one, and a new file begins.
@@ -160,8 +164,8 @@ private:
 // middle of a line, the next line first cuts the file back to its last newline: no line is ever glued to a
 // part.
 //
-// No line waits long: when another holds the file's lock for about a second, or a caught signal cuts the
-// wait short, the line is refused. From then on the lines only try the lock, without waiting, until one gets
+// No line waits long: when another holds the file's lock for about a second, or the wait is cut short (see
+// File::Lock), the line is refused. From then on the lines only try the lock, without waiting, until one gets
 // it, so that a lock that someone keeps costs one wait and not one for each line. Nor does a line loop: when
 // what stands at the path keeps changing under it, past a few turns it is refused.
 class BoundedFile {

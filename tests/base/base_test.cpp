@@ -425,6 +425,20 @@ TEST(Files, AWaitForALockEndsOnceItIsFreeTheTimeIsUpOrASignalIsCaught) {
     });
     EXPECT_TRUE(waiter.Lock(60s));
     freeing.join();
+
+    // Once the process is asked to end, whichever thread heard it, no wait is made at all; the alarm ends the
+    // child should one be.
+    const pid_t ending = ::fork();
+    ASSERT_GE(ending, 0);
+    if (ending == 0) {
+        ::alarm(20);
+        const Base::File other(path, O_WRONLY);
+        Base::StopWaitingForLocks();
+        ::_exit(other.Lock(60s) || !waiter.Lock(60s) ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(ending, &status, 0), ending);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
 const std::string TIME = "[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}\\.[0-9]{3} ";

@@ -286,4 +286,23 @@ TEST_F(CommandLineTest, AStandardErrorWithoutAReaderCostsNoMoreThanItsLines) {
                 HasSubstr("destroyBannerAd skipped"));
 }
 
+// Another program holds the log's lock from before the start to after the end: the run keeps no line, says so
+// once, and ends as ever.
+TEST_F(CommandLineTest, ALogLockedByAnotherProgramCostsOnlyItsLines) {
+    const Outcome outcome =
+        Run("mkdir -p data/sanqo && echo earlier >data/sanqo/sanqo.log && "
+            "(exec 9<data/sanqo/sanqo.log && flock 9 && touch held && exec sleep 600) & holder=$!; "
+            "while [ ! -e held ]; do sleep 0.1; done; "
+            "timeout --preserve-status --kill-after 10 60 \"$game\" --size 320x240 & "
+            "for i in $(seq 600); do [ -e data/sanqo/preferences.json ] && break; sleep 0.1; done; "
+            "kill -TERM $!; wait $!; echo \"ended $?\"; kill $holder");
+    EXPECT_EQ(outcome.output, "ended 0\n");
+    EXPECT_EQ(outcome.errors,
+              fmt::format("error: the log is not kept: cannot lock {}: another program holds it: "
+                          "Resource temporarily unavailable\n",
+                          (folder->Path() / "data/sanqo/sanqo.log").string()));
+    EXPECT_EQ(Base::ReadFile(folder->Path() / "data/sanqo/sanqo.log"), "earlier\n");
+    EXPECT_TRUE(exists(folder->Path() / "data/sanqo/preferences.json"));
+}
+
 }  // namespace

@@ -15,6 +15,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "base/files.h"
+
 namespace Platform {
 namespace {
 
@@ -102,10 +104,15 @@ void CatchEndSignals() {
     // A write to a pipe whose reader has gone, standard error's above all, fails with EPIPE instead.
     ::signal(SIGPIPE, SIG_IGN);
     struct sigaction ask {};
-    ask.sa_handler = [](int) { askedToEnd = true; };
+    ask.sa_handler = [](int) {
+        askedToEnd = true;
+        // Not even a log line may keep the run from its end.
+        Base::StopWaitingForLocks();
+    };
     // Without SA_RESTART a call that waits, such as a library's or a write to a terminal that nobody reads,
     // returns early, so that the request is seen. The game's own calls on files are made again when a signal
-    // interrupts them (see Base::File), so that this costs no save and no line.
+    // interrupts them (see Base::File), so that this costs no save and no line; only a wait for a lock that
+    // another holds ends, on every thread, as the request must not wait on anyone.
     ask.sa_flags = 0;
     sigemptyset(&ask.sa_mask);
     for (const int signal : END_SIGNALS) {

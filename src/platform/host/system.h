@@ -26,8 +26,9 @@ std::filesystem::path ExecutableFolder();
 void ReturnFreedMemoryPromptly();
 
 // From now on SIGTERM, SIGINT and SIGHUP (the terminal has closed) only ask the process to end, so that it
-// can save and leave in good order. One that was ignored when the process began stays ignored. SIGPIPE is
-// ignored from now on: a pipe whose reader has gone, such as standard error's, only fails the write.
+// can save and leave in good order, and cut short every wait for a file's lock (see Base::File::Lock). One
+// that was ignored when the process began stays ignored. SIGPIPE is ignored from now on: a pipe whose reader
+// has gone, such as standard error's, only fails the write.
 void CatchEndSignals();
 bool IsAskedToEnd();
 
