@@ -226,6 +226,29 @@ fs::path SetAside(const Folder& folder, std::string_view name) {
     return folder.Path() / aside;
 }
 
+namespace {
+
+// What a line for the log says of `kind` in the place of a regular file.
+std::string NotRegular(std::string_view kind) {
+    return fmt::format("{}, not a regular file", kind);
+}
+
+// Sets aside `name` in `folder`, which is `what`, and adds a line for the log to `said`. Another writer may
+// have been first.
+void SetAsideInTheWay(const Folder& folder, std::string_view name, std::string_view what,
+                      std::optional<std::string>& said) {
+    try {
+        const std::string line =
+            fmt::format("{} was {}: it is kept as {}, and a new file took its place",
+                        (folder.Path() / name).string(), what, SetAside(folder, name).string());
+        said = said ? fmt::format("{}; {}", *said, line) : line;
+    } catch (const std::system_error& failure) {
+        if (failure.code() != std::errc::no_such_file_or_directory) throw;
+    }
+}
+
+}  // namespace
+
 File::File(fs::path name, int flags, Opening opening) : File(std::move(name)) {
     Open(AT_FDCWD, path.c_str(), flags, opening);
 }
@@ -382,16 +405,13 @@ void File::Fail(std::string_view action, int error, std::string_view why) const 
 
 namespace {
 
-void SetAsideInTheWay(const Folder& folder, std::string_view name, std::string_view kind,
-                      std::optional<std::string>& said);
-
 // The draft `name` in `folder`, new and empty, with whatever else than a regular file stood there set aside.
 File OpenDraft(const Folder& folder, const std::string& name, std::optional<std::string>& setAside) {
     constexpr int FLAGS = O_WRONLY | O_CREAT | O_TRUNC;
     try {
         return File(folder, name, FLAGS, File::Opening::RegularOnly);
     } catch (const NotARegularFile& error) {
-        SetAsideInTheWay(folder, name, error.Kind(), setAside);
+        SetAsideInTheWay(folder, name, NotRegular(error.Kind()), setAside);
     }
     return File(folder, name, FLAGS, File::Opening::RegularOnly);
 }
@@ -475,24 +495,6 @@ int RemoveDrafts(const Folder& folder) {
     return removed;
 }
 
-namespace {
-
-// Sets aside `name` in `folder`, which is `what`, and adds a line for the log to `said`. Another writer may
-// have been first.
-void SetAsideInTheWay(const Folder& folder, std::string_view name, std::string_view what,
-                      std::optional<std::string>& said) {
-    try {
-        const std::string line =
-            fmt::format("{} was {}: it is kept as {}, and a new file took its place",
-                        (folder.Path() / name).string(), what, SetAside(folder, name).string());
-        said = said ? fmt::format("{}; {}", *said, line) : line;
-    } catch (const std::system_error& failure) {
-        if (failure.code() != std::errc::no_such_file_or_directory) throw;
-    }
-}
-
-}  // namespace
-
 BoundedFile::BoundedFile(const fs::path& path, std::size_t limitBytes)
     : BoundedFile(FolderOf(path), path.filename(), limitBytes) {}
 
@@ -546,7 +548,7 @@ File BoundedFile::Open(std::optional<std::string>& setAside) const {
     try {
         return File(folder, name, APPEND, File::Opening::RegularOnly);
     } catch (const NotARegularFile& error) {
-        SetAsideInTheWay(folder, name, fmt::format("{}, not a regular file", error.Kind()), setAside);
+        SetAsideInTheWay(folder, name, NotRegular(error.Kind()), setAside);
     }
     return File(folder, name, APPEND, File::Opening::RegularOnly);
 }
@@ -557,8 +559,7 @@ void BoundedFile::MakeOld(const File& file, std::optional<std::string>& setAside
     const std::string old = name + ".old";
     const std::optional<struct stat> status = StatusAt(folder.Descriptor(), old.c_str());
     if (status && !S_ISREG(status->st_mode)) {
-        SetAsideInTheWay(folder, old, fmt::format("{}, not a regular file", KindOf(status->st_mode)),
-                         setAside);
+        SetAsideInTheWay(folder, old, NotRegular(KindOf(status->st_mode)), setAside);
     } else if (status && file.IsAt(folder, old)) {
         SetAsideInTheWay(folder, old, fmt::format("another name of {}, not a file of its own", name),
                          setAside);
