@@ -247,6 +247,18 @@ void SetAsideInTheWay(const Folder& folder, std::string_view name, std::string_v
     }
 }
 
+// Opens `name` in `folder` with `flags`, which make it where it is missing, as a regular file of its own:
+// whatever else stands there is set aside first, and `setAside` says so.
+File OpenSettingAside(const Folder& folder, std::string_view name, int flags,
+                      std::optional<std::string>& setAside) {
+    try {
+        return File(folder, name, flags, File::Opening::RegularOnly);
+    } catch (const NotARegularFile& error) {
+        SetAsideInTheWay(folder, name, NotRegular(error.Kind()), setAside);
+    }
+    return File(folder, name, flags, File::Opening::RegularOnly);
+}
+
 }  // namespace
 
 File::File(fs::path name, int flags, Opening opening) : File(std::move(name)) {
@@ -405,17 +417,6 @@ void File::Fail(std::string_view action, int error, std::string_view why) const 
 
 namespace {
 
-// The draft `name` in `folder`, new and empty, with whatever else than a regular file stood there set aside.
-File OpenDraft(const Folder& folder, const std::string& name, std::optional<std::string>& setAside) {
-    constexpr int FLAGS = O_WRONLY | O_CREAT | O_TRUNC;
-    try {
-        return File(folder, name, FLAGS, File::Opening::RegularOnly);
-    } catch (const NotARegularFile& error) {
-        SetAsideInTheWay(folder, name, NotRegular(error.Kind()), setAside);
-    }
-    return File(folder, name, FLAGS, File::Opening::RegularOnly);
-}
-
 // Makes the rename of `name` durable. A folder held only as a path takes no fsync: the whole file system is
 // synced instead, through the file, which such a folder still lets be opened.
 void SyncFolder(const Folder& folder, const std::string& name) {
@@ -441,7 +442,7 @@ std::optional<std::string> WriteFileAtomically(const Folder& folder, std::string
     const std::string draft = DraftOf(name);
     std::optional<std::string> setAside;
     try {
-        const File file = OpenDraft(folder, draft, setAside);
+        const File file = OpenSettingAside(folder, draft, O_WRONLY | O_CREAT | O_TRUNC, setAside);
         file.WriteAll(contents);
         file.Sync();
         RenameIn(folder, draft, std::string(name));
@@ -507,7 +508,7 @@ std::optional<std::string> BoundedFile::Append(std::string_view line) const {
     if (line.size() > limitBytes) throw std::length_error("a line is too long for " + Path().string());
     std::optional<std::string> setAside;
     for (int turn = 0; turn < TURNS; ++turn) {
-        const File file = Open(setAside);
+        const File file = OpenSettingAside(folder, name, APPEND, setAside);
         if (!file.Lock(lockRefused->load() ? 0ms : 1000ms)) {
             lockRefused->store(true);
             Base::Fail("lock", Path(), EWOULDBLOCK, "another program holds it");
@@ -540,17 +541,8 @@ std::optional<std::string> BoundedFile::Append(std::string_view line) const {
 
 std::optional<std::string> BoundedFile::Prepare() const {
     std::optional<std::string> setAside;
-    Open(setAside);
+    OpenSettingAside(folder, name, APPEND, setAside);
     return setAside;
-}
-
-File BoundedFile::Open(std::optional<std::string>& setAside) const {
-    try {
-        return File(folder, name, APPEND, File::Opening::RegularOnly);
-    } catch (const NotARegularFile& error) {
-        SetAsideInTheWay(folder, name, NotRegular(error.Kind()), setAside);
-    }
-    return File(folder, name, APPEND, File::Opening::RegularOnly);
 }
 
 // A rename would put the file in place of a link or a FIFO, losing it, and cannot replace a folder. Nor would

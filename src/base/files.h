@@ -187,7 +187,6 @@ public:
     std::size_t LimitBytes() const { return limitBytes; }
 
 private:
-    File Open(std::optional<std::string>& setAside) const;
     // Turns `file`, which stands at the path, into "<name>.old", setting aside whatever stands there that it
     // could not replace.
     void MakeOld(const File& file, std::optional<std::string>& setAside) const;
