@@ -27,7 +27,6 @@ FolderLock::FolderLock(Base::Folder held) : folder(std::move(held)) {
         if (error.code() == std::errc::operation_would_block) throw FolderInUse(folder.Path());
         problem = fmt::format("{}; it is locked once it can be opened", error.what());
     }
-    heldAtStart = folder.IsLocked();
 }
 
 bool FolderLock::IsHeld() const {
@@ -35,7 +34,7 @@ bool FolderLock::IsHeld() const {
 }
 
 int FolderLock::RemoveDrafts() const {
-    return heldAtStart ? Base::RemoveDrafts(folder) : 0;
+    return IsHeld() ? Base::RemoveDrafts(folder) : 0;
 }
 
 }  // namespace Platform

@@ -54,7 +54,6 @@ public:
 private:
     Base::Folder folder;
     std::string problem;
-    bool heldAtStart = false;
 };
 
 }  // namespace Platform
