@@ -91,6 +91,7 @@ int ReportInABox(const Platform::FolderInUse& error, int status) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    Platform::OpenClosedStandardStreams();
     Platform::CatchEndSignals();
     try {
         const App::Options options = App::ParseOptions(std::vector<std::string_view>(argv + 1, argv + argc));

@@ -1,5 +1,6 @@
 // The real executable in a real window: the game from its home screen, the three samples, and a second copy's
 // box.
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/wait.h>
 
@@ -15,6 +16,7 @@
 #include "desktop.h"
 #include "menu/menu_widgets.h"
 #include "platform/storage/folder_lock.h"
+#include "platform/storage/stores.h"
 
 namespace {
 
@@ -112,6 +114,34 @@ TEST_F(RealWindow, TheSamplesRunAndAnswer) {
         desktop.Click(start);
         return panel.Logs("StartEngine");
     })) << panel.Output();
+}
+
+// Started with its standard streams closed, as some launchers start programs, the game lends none of their
+// numbers to what it opens, the display's connection above all. Another program holds the log's lock, so that
+// the run has a line for standard error, which goes nowhere, and ends as ever.
+TEST(ClosedStandardStreams, TakeTheLinesMeantForThemAndTheRunEndsAsEver) {
+    using namespace std::chrono_literals;
+    const Testing::TempFolder home;
+    const Testing::Desktop desktop(home.Path(), {640, 480});
+    const Base::Folder data(home.Path() / "sanqo");
+    const Base::File log(data, "sanqo.log", O_RDWR | O_CREAT);
+    log.WriteAll("earlier\n");
+    ASSERT_TRUE(log.TryLock());
+    int runs = 0;
+    for (const char* closed : {">&- 2>&-", "<&- >&- 2>&-"}) {
+        ++runs;
+        Testing::Process game = desktop.StartGame(closed);
+        const auto opened = [&] {
+            return Platform::Preferences(data, "preferences.json").GetInt("appOpenCount") == runs;
+        };
+        ASSERT_TRUE(Eventually(opened)) << closed;
+        ASSERT_EQ(::kill(game.Id(), SIGTERM), 0);
+        EXPECT_EQ(game.Wait(10s), W_EXITCODE(0, 0)) << closed;
+        EXPECT_TRUE(opened()) << closed;
+        EXPECT_EQ(Platform::Preferences(data, "preferences.json").GetString("consent_answer"), "declined");
+        EXPECT_EQ(game.Output(), "") << closed;
+    }
+    EXPECT_EQ(Base::ReadFile(data.Path() / "sanqo.log"), "earlier\n");
 }
 
 std::string InUseLine(const std::filesystem::path& folder) {

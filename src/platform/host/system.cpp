@@ -1,5 +1,6 @@
 #include "platform/host/system.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <malloc.h>
 #include <pwd.h>
@@ -98,6 +99,16 @@ void ReturnFreedMemoryPromptly() {
     mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
     mallopt(M_TRIM_THRESHOLD, 2 * LARGE_BLOCK);
 #endif
+}
+
+void OpenClosedStandardStreams() noexcept {
+    // In order, so that the lowest free number, which the next open takes, is the stream's own.
+    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(stream, F_GETFD) != -1 || errno != EBADF) continue;
+        // Where even /dev/null is missing, a descriptor that can be neither read nor written still holds the
+        // number.
+        if (::open("/dev/null", stream == STDIN_FILENO ? O_RDONLY : O_WRONLY) < 0) ::open("/", O_PATH);
+    }
 }
 
 void CatchEndSignals() {

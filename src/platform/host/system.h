@@ -25,6 +25,12 @@ std::filesystem::path ExecutableFolder();
 // grow from one visit to a place to the next.
 void ReturnFreedMemoryPromptly();
 
+// Opens /dev/null on each of standard input, output and error that is closed, as launchers and service
+// managers may start a program. Else the next file or connection opened would take that number, and a line
+// for standard error would be written into a save or the display's connection. First of all, before anything
+// opens a descriptor.
+void OpenClosedStandardStreams() noexcept;
+
 // From now on SIGTERM, SIGINT and SIGHUP (the terminal has closed) only ask the process to end, so that it
 // can save and leave in good order, and cut short every wait for a file's lock (see Base::File::Lock). One
 // that was ignored when the process began stays ignored. SIGPIPE is ignored from now on: a pipe whose reader
