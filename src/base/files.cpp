@@ -517,14 +517,15 @@ std::optional<std::string> BoundedFile::Append(std::string_view line) const {
         // Between the opening and the lock, another writer may have made this file the old generation.
         if (!file.IsAt(folder, name)) continue;
         std::uintmax_t size = file.Size();
+        if (size + line.size() > limitBytes) {
+            // As it stands, a part of a line included: only the file that takes the line is cut back. Writers
+            // waiting for this file's lock will find that it is no longer at the path.
+            MakeOld(file, setAside);
+            continue;
+        }
         if (const std::uintmax_t whole = file.EndOfLastLine(); whole < size) {
             file.CutTo(whole);
             size = whole;
-        }
-        if (size + line.size() > limitBytes) {
-            // Writers waiting for this file's lock will find that it is no longer at the path.
-            MakeOld(file, setAside);
-            continue;
         }
         // O_APPEND puts the line at the end even should a writer that keeps no lock share the file.
         try {

@@ -162,7 +162,8 @@ void StopWaitingForLocks() noexcept;
 // A line that cannot be written whole, on a full disk, leaves no part of itself, and the file takes lines
 // again once there is room. Should even the cutting back of its part fail, or a writer be killed in the
 // middle of a line, the next line first cuts the file back to its last newline: no line is ever glued to a
-// part.
+// part. Only the file that takes the line is cut: one that the line would take over the limit becomes the old
+// generation whole, as it stands.
 //
 // No line waits long: when another holds the file's lock for about a second, or the wait is cut short (see
 // File::Lock), the line is refused. From then on the lines only try the lock, without waiting, until one gets

@@ -254,24 +254,33 @@ TEST(BoundedFile, SetsAsideWhatTheOldGenerationCouldNotReplaceKeepingWhatItHolds
     EXPECT_EQ(Base::ReadFile(folder.Path() / "0.log.old.damaged" / "kept"), "kept\n");
 }
 
-// What a writer killed in the middle of a line leaves, or a full disk when the part could not be cut back.
+// What a writer killed in the middle of a line leaves, or a full disk when the part could not be cut back, or
+// another program that writes no whole lines. A file that the line would take over the limit is kept whole as
+// the old generation.
 TEST(BoundedFile, APartOfALineIsCutBeforeTheNextLine) {
     const Testing::TempFolder folder;
-    const std::string longPart(10'000, 'x');
-    const std::vector<std::pair<std::string, std::string>> cases{
-        {"", ""},
-        {"whole\n", "whole\n"},
-        {"part", ""},
-        {"whole\npart", "whole\n"},
-        {"whole\n\npart", "whole\n\n"},
-        {"whole\n" + longPart, "whole\n"},
-        {longPart, ""},
+    const std::string longPart(10'000, 'x'), overTheLimit(30'000, 'x');
+    const std::vector<std::tuple<std::string, std::string, std::optional<std::string>>> cases{
+        {"", "", std::nullopt},
+        {"whole\n", "whole\n", std::nullopt},
+        {"part", "", std::nullopt},
+        {"whole\npart", "whole\n", std::nullopt},
+        {"whole\n\npart", "whole\n\n", std::nullopt},
+        {"whole\n" + longPart, "whole\n", std::nullopt},
+        {longPart, "", std::nullopt},
+        {overTheLimit, "", overTheLimit},
+        {"whole\n" + overTheLimit, "", "whole\n" + overTheLimit},
+        {longPart + "\n" + longPart, "", longPart + "\n" + longPart},
     };
-    for (const auto& [left, kept] : cases) {
+    for (const auto& [left, kept, old] : cases) {
         const Base::BoundedFile file(folder.Path() / "a.log", 20'000);
+        const fs::path oldPath = file.Path().string() + ".old";
+        fs::remove(oldPath);
         Base::WriteFileAtomically(file.Path(), left);
         EXPECT_EQ(file.Append("next\n"), std::nullopt);
         EXPECT_EQ(Base::ReadFile(file.Path()), kept + "next\n") << left.substr(0, 20);
+        EXPECT_EQ(fs::exists(oldPath) ? std::optional(Base::ReadFile(oldPath)) : std::nullopt, old)
+            << left.substr(0, 20);
     }
 }
 
