@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <tuple>
 #include <vector>
@@ -41,6 +42,36 @@ TEST_F(StorageTest, ValuesSurviveARestartAndAWrongTypeReadsAsTheDefault) {
     EXPECT_EQ(runtime->preferences.GetInt("name", 5), 5);
     EXPECT_FALSE(runtime->saveData.Load("mood", false));
     for (const char* key : {"huge", "list", "half"}) EXPECT_EQ(runtime->saveData.Load(key, 5), 5);
+    EXPECT_THAT(log.Warnings(), testing::IsEmpty());
+}
+
+// Such as a hand edit, or a later version that stores a key in another form, would leave.
+TEST_F(StorageTest, AValueOfNoTypeOfOursStaysInTheFileUntilItsKeyIsSetOrDeleted) {
+    using nlohmann::json;
+    const auto file = dataFolder.Path() / "preferences.json";
+    const json foreign = json::parse(R"({"object": {"v": "accepted", "at": [1, 2.5]}, "list": ["000"],
+        "half": 0.5, "huge": 3000000000, "below": -3000000000, "none": null, "set": [1], "deleted": {}})");
+    json stored = foreign;
+    stored["count"] = 7;
+    Base::WriteFileAtomically(file, stored.dump());
+    Restart();
+    for (const auto& [key, value] : foreign.items()) {
+        EXPECT_EQ(runtime->preferences.GetInt(key, 5), 5) << key;
+        EXPECT_EQ(runtime->preferences.GetString(key, "none"), "none") << key;
+    }
+    runtime->preferences.SetInt("count", 8);
+    runtime->preferences.Save();
+    Restart();
+    runtime->preferences.SetString("set", "now a string");
+    runtime->preferences.DeleteKey("deleted");
+    runtime->preferences.Save();
+
+    json expected = foreign;
+    expected.erase("deleted");
+    expected["set"] = "now a string";
+    expected["count"] = 8;
+    EXPECT_EQ(json::parse(Base::ReadFile(file)), expected);
+    EXPECT_EQ(runtime->preferences.GetString("set"), "now a string");
     EXPECT_THAT(log.Warnings(), testing::IsEmpty());
 }
 

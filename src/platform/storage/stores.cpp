@@ -78,7 +78,11 @@ void KeyValueFile::Read() {
     const json contents = json::parse(*text, nullptr, /*allow_exceptions=*/false);
     if (!contents.is_object()) throw std::runtime_error("it does not hold a JSON object");
     for (const auto& entry : contents.items()) {
-        if (auto value = ToValue(entry.value())) values.emplace(entry.key(), std::move(*value));
+        if (auto value = ToValue(entry.value())) {
+            values.emplace(entry.key(), std::move(*value));
+        } else {
+            foreign.emplace(entry.key(), entry.value().dump(-1, ' ', false, json::error_handler_t::replace));
+        }
     }
 }
 
@@ -97,20 +101,22 @@ void KeyValueFile::Set(std::string_view key, Value value) {
     const auto entry = values.find(key);
     if (entry != values.end() && entry->second == value) return;
     values.insert_or_assign(std::string(key), std::move(value));
+    foreign.erase(std::string(key));
     changed = true;
 }
 
 void KeyValueFile::Erase(std::string_view key) {
-    if (values.erase(std::string(key)) > 0) changed = true;
+    if (values.erase(std::string(key)) + foreign.erase(std::string(key)) > 0) changed = true;
 }
 
 void KeyValueFile::Flush() {
     if (!changed || unread) return;
-    json contents = json::object();
-    for (const auto& [key, value] : values) {
-        contents[key] = std::visit([](const auto& held) { return json(held); }, value);
-    }
     try {
+        json contents = json::object();
+        for (const auto& [key, text] : foreign) contents[key] = json::parse(text);
+        for (const auto& [key, value] : values) {
+            contents[key] = std::visit([](const auto& held) { return json(held); }, value);
+        }
         if (const auto setAside = Base::WriteFileAtomically(
                 folder, name, contents.dump(2, ' ', false, json::error_handler_t::replace) + '\n'))
             Base::LogWarning("{}", *setAside);

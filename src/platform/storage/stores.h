@@ -1,13 +1,15 @@
 // What survives a restart: the preference store and the typed save-data store, one JSON file each in a
 // folder held open (see Base::Folder).
 //
-// Neither ever throws. A missing key or a value of the wrong type reads as the default. A damaged file, one
-// read whole and found wrong, or anything but a regular file of at most 1 MiB (a link, a FIFO, a device), is
-// set aside as "<name>.damaged" and the store starts empty; reading one never waits. A file that could not be
-// read (a disk's error, after a few tries, or a mode that bars this user) is no damage: it stays where it is,
-// untouched for the whole run, which starts empty and says so once as an error. A failed save is a warning,
-// and the values stay in memory, to be written by the next save or at the end of the run. A save is atomic
-// and durable; whatever else than a regular file stands at its draft's name is set aside on the way.
+// Neither ever throws. A missing key or a value of the wrong type reads as the default. A value of a type
+// that neither holds (an object, an array, a fraction, a number past an int, null), such as a later version
+// may store, stays in the file as it is, through every save, until its key is set or deleted. A damaged file,
+// one read whole and found wrong, or anything but a regular file of at most 1 MiB (a link, a FIFO, a device),
+// is set aside as "<name>.damaged" and the store starts empty; reading one never waits. A file that could not
+// be read (a disk's error, after a few tries, or a mode that bars this user) is no damage: it stays where it
+// is, untouched for the whole run, which starts empty and says so once as an error. A failed save is a
+// warning, and the values stay in memory, to be written by the next save or at the end of the run. A save is
+// atomic and durable; whatever else than a regular file stands at its draft's name is set aside on the way.
 #pragma once
 
 #include <map>
@@ -45,6 +47,8 @@ private:
     Base::Folder folder;
     std::string name;
     std::map<std::string, Value, std::less<>> values;
+    // The values of no type of ours, as their JSON text, to be written back as they were.
+    std::map<std::string, std::string, std::less<>> foreign;
     bool changed = false;
     // The file could not be read, and so is never written over.
     bool unread = false;
