@@ -199,31 +199,39 @@ TEST(SecondCopy, ItsBoxEndsWithItAtEachEndSignalToItOrItsGroupAtAKillOfItOrOfIts
 }
 
 // The box says it as the game's own words do, in the player's language, and stderr as a terminal's reader
-// expects. The text is the one handed to the window library, which draws it as it is.
+// expects. The text is the one handed to the window library, which draws it as it is, in UTF-8 whatever
+// locale the environment names: vi_VN.UTF-8 is one that Debian does not install unless asked.
 TEST(SecondCopy, ItsBoxSpeaksThePlayersLanguage) {
     using namespace std::chrono_literals;
     const Testing::TempFolder home;
     const Testing::Desktop desktop(home.Path(), {640, 480});
-    const std::filesystem::path data = home.Path() / "sanqo", shown = home.Path() / "box";
+    const std::filesystem::path data = home.Path() / "sanqo", shown = home.Path() / "box",
+                                codeset = home.Path() / "codeset";
     const Platform::FolderLock held{Base::Folder(data)};
     ASSERT_TRUE(held.IsHeld());
-    for (const auto& [language, sentence] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"en", "Another copy of Sanqo is already running with this data folder:"},
-             {"vi_VN.UTF-8", "Một bản Sanqo khác đang chạy với thư mục dữ liệu này:"},
-             {"de", "Another copy of Sanqo is already running with this data folder:"},
+    constexpr const char* ENGLISH = "Another copy of Sanqo is already running with this data folder:";
+    constexpr const char* VIETNAMESE = "Một bản Sanqo khác đang chạy với thư mục dữ liệu này:";
+    for (const auto& [environment, sentence] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"LANGUAGE=en LC_ALL=C.UTF-8", ENGLISH},
+             {"LANGUAGE=vi_VN.UTF-8 LC_ALL=C.UTF-8", VIETNAMESE},
+             {"LANGUAGE=de LC_ALL=C.UTF-8", ENGLISH},
+             {"LANGUAGE=vi LC_ALL= LANG=vi_VN.UTF-8", VIETNAMESE},
+             {"LANGUAGE=vi LC_ALL=C", VIETNAMESE},
          }) {
         std::filesystem::remove(shown);
+        std::filesystem::remove(codeset);
         Testing::Process game =
             desktop.StartGame({}, Testing::Desktop::Session::Shared,
-                              fmt::format("LANGUAGE={} LD_PRELOAD='{}' BOX_TEXT_FILE='{}'", language,
-                                          SANQO_BOX_TEXT, shown.string()));
+                              fmt::format("{} LD_PRELOAD='{}' BOX_TEXT_FILE='{}' BOX_CODESET_FILE='{}'",
+                                          environment, SANQO_BOX_TEXT, shown.string(), codeset.string()));
         std::vector<std::string> boxes;
         ASSERT_TRUE(Eventually([&] { return !(boxes = desktop.WindowsNamed("Sanqo")).empty(); }))
             << game.Output();
-        EXPECT_EQ(Base::ReadFile(shown), fmt::format("{}\n{}", sentence, data.string())) << language;
+        EXPECT_EQ(Base::ReadFile(shown), fmt::format("{}\n{}", sentence, data.string())) << environment;
+        EXPECT_EQ(Base::ReadFile(codeset), "UTF-8") << environment;
         desktop.PressKey(boxes.front(), "Return");
-        EXPECT_EQ(game.Wait(10s), W_EXITCODE(EXIT_FAILURE, 0)) << language;
-        EXPECT_EQ(game.Output(), InUseLine(data)) << language;
+        EXPECT_EQ(game.Wait(10s), W_EXITCODE(EXIT_FAILURE, 0)) << environment;
+        EXPECT_EQ(game.Output(), InUseLine(data)) << environment;
     }
 }
 

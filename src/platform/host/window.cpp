@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 #include <fmt/core.h>
+#include <langinfo.h>
 
 #include <algorithm>
+#include <clocale>
+#include <cstdlib>
 #include <glm/common.hpp>
 #include <stdexcept>
 #include <utility>
@@ -59,6 +62,16 @@ SDL_Window* OpenWindow(const WindowOptions& options) {
     if (!window) Fail("cannot open a window");
     SDL_SetWindowMinimumSize(window, std::min(SMALLEST_RESIZE, size.x), std::min(SMALLEST_RESIZE, size.y));
     return window;
+}
+
+// The window library draws the box under the locale that the environment names, and the box's text is UTF-8:
+// under a locale that is not installed, the C locale, or any other codeset, it would drop every letter
+// outside ASCII. C.UTF-8, which every Debian system has, draws it as any installed UTF-8 locale does. Only in
+// a process of the box's own, since this changes the environment.
+void DrawTheBoxInUtf8() {
+    const bool namedLocaleSet = std::setlocale(LC_ALL, "") != nullptr;
+    if (!namedLocaleSet || std::string_view(::nl_langinfo(CODESET)) != "UTF-8")
+        ::setenv("LC_ALL", "C.UTF-8", 1);
 }
 
 }  // namespace
@@ -143,8 +156,10 @@ void Window::Present() {
 // The window library shows the box from a process of its own, which would stay on the screen after a kill of
 // this one and would take no end signal while it inherits the handler that only asks for an end.
 void ShowErrorBox(const std::string& title, const std::string& text) {
-    RunInAChildProcess(
-        [&] { SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr); });
+    RunInAChildProcess([&] {
+        DrawTheBoxInUtf8();
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+    });
 }
 
 }  // namespace Platform
