@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <tuple>
@@ -75,16 +76,145 @@ TEST_F(StorageTest, AValueOfNoTypeOfOursStaysInTheFileUntilItsKeyIsSetOrDeleted)
     EXPECT_THAT(log.Warnings(), testing::IsEmpty());
 }
 
-TEST_F(StorageTest, EveryDamagedFileIsSetAsideWithAWarning) {
+// The members of a stored object, each as a flat run of the parser's events, which tells apart any two values
+// that differ, a number's spelling included, and takes any depth.
+std::map<std::string, std::string> MembersOf(const std::string& text) {
+    struct Recorder : nlohmann::json::json_sax_t {
+        bool Add(std::string_view event) {
+            if (depth > 0) members[member].append(event) += ' ';
+            return true;
+        }
+        bool null() override { return Add("null"); }
+        bool boolean(bool value) override { return Add(value ? "true" : "false"); }
+        bool number_integer(number_integer_t value) override { return Add(std::to_string(value)); }
+        bool number_unsigned(number_unsigned_t value) override { return Add(std::to_string(value)); }
+        bool number_float(number_float_t, const string_t& spelt) override { return Add(spelt); }
+        bool string(string_t& value) override { return Add(nlohmann::json(value).dump()); }
+        bool binary(binary_t&) override { return false; }
+        bool key(string_t& name) override {
+            if (depth > 1) return Add(nlohmann::json(name).dump() + ":");
+            member = name;
+            return true;
+        }
+        bool start_object(std::size_t) override {
+            Add("{");
+            ++depth;
+            return true;
+        }
+        bool end_object() override {
+            --depth;
+            return Add("}");
+        }
+        bool start_array(std::size_t) override {
+            Add("[");
+            ++depth;
+            return true;
+        }
+        bool end_array() override {
+            --depth;
+            return Add("]");
+        }
+        bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override {
+            ADD_FAILURE() << error.what();
+            return false;
+        }
+
+        int depth = 0;
+        std::string member;
+        std::map<std::string, std::string> members;
+    } recorder;
+    nlohmann::json::sax_parse(text, &recorder);
+    return recorder.members;
+}
+
+std::string Repeated(std::string_view text, int count) {
+    std::string repeated;
+    for (int i = 0; i < count; ++i) repeated += text;
+    return repeated;
+}
+
+// What one start saves, the next reads whole and alike, whatever it holds within the limit: a value of a type
+// that the store does not read is written back as it stood, and a file that the indented form would take over
+// the limit is written compact.
+TEST_F(StorageTest, EveryShapeOfFileWithinTheLimitIsReadSavedAndReadAgainUnchanged) {
     const auto file = dataFolder.Path() / "preferences.json";
-    for (const char* damaged : {R"({"count": 3)", "[]"}) {
+    const auto keys = [](std::string_view value, int count) {
+        std::string members;
+        for (int i = 0; i < count; ++i) members += fmt::format(R"("k{:05}":{},)", i, value);
+        return members;
+    };
+    const std::string player =
+        R"("consent": "accepted", "pref_puzzles_solved_states": "000,017,", "count": 7)";
+    const std::vector<std::pair<std::string, std::string>> shapes{
+        {"a value 750 levels deep", R"("deep": )" + Repeated("[", 750) + "1" + Repeated("]", 750) + ','},
+        {"a value 500,000 levels deep, at the limit",
+         R"("deep": )" + Repeated("[", 500'000) + Repeated("]", 500'000) + ','},
+        {"200,000 short numbers", R"("later": [)" + Repeated("1e9,", 199'999) + "1e9],"},
+        {"70,000 int keys", keys("12", 70'000)},
+        {"60,000 null values", keys("null", 60'000)},
+        {"objects, arrays, fractions, numbers past an int, null",
+         R"("object": {"v": "accepted", "at": [1, 2.5, 1e5]}, "list": ["000"], "half": 0.5,
+            "huge": 3000000000, "below": -3000000000, "none": null, "spelt": 1E+2, "unicode": ["\u0110\t"],)"},
+    };
+    for (const auto& [shape, members] : shapes) {
+        const std::string stored = '{' + members + player + '}';
+        ASSERT_LE(stored.size(), std::size_t{1} << 20) << shape;
+        Base::WriteFileAtomically(file, stored);
+        std::map<std::string, std::string> expected = MembersOf(stored);
+        for (int count : {8, 9}) {
+            Restart();
+            runtime->preferences.SetInt("count", count);
+            runtime->preferences.Save();
+            expected["count"] = std::to_string(count) + ' ';
+            Restart();
+            EXPECT_EQ(runtime->preferences.GetInt("count"), count) << shape;
+            EXPECT_EQ(runtime->preferences.GetString("consent"), "accepted") << shape;
+            EXPECT_EQ(runtime->preferences.GetString("pref_puzzles_solved_states"), "000,017,") << shape;
+            if (shape.starts_with("70,000")) {
+                EXPECT_EQ(runtime->preferences.GetInt("k69999"), 12);
+            }
+            const std::string saved = Base::ReadFile(file);
+            EXPECT_LE(saved.size(), std::size_t{1} << 20) << shape;
+            EXPECT_TRUE(MembersOf(saved) == expected) << shape;
+        }
+        EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged")) << shape;
+        EXPECT_THAT(log.Warnings(), testing::IsEmpty()) << shape;
+    }
+}
+
+// A save that the next start would set aside, and every value with it, is not made: the file stays as it was.
+TEST_F(StorageTest, NoSaveTakesTheFileOverTheLimit) {
+    const auto file = dataFolder.Path() / "save.json";
+    const std::string head = R"({"level":3,"deep":)", tail = "}";
+    const std::size_t levels = ((std::size_t{1} << 20) - head.size() - tail.size()) / 2;
+    const std::string full = head + Repeated("[", levels) + Repeated("]", levels) + tail;
+    Base::WriteFileAtomically(file, full);
+    Restart();
+    runtime->saveData.Save("mood", Mood::Wild);
+    EXPECT_THAT(log.Warnings(), testing::ElementsAre(testing::HasSubstr("over the limit")));
+    Restart();
+    EXPECT_EQ(runtime->saveData.Load("level", 0), 3);
+    EXPECT_TRUE(Base::ReadFile(file) == full);
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged"));
+}
+
+TEST_F(StorageTest, EveryDamagedFileIsSetAsideWithAWarningThatSaysWhy) {
+    const auto file = dataFolder.Path() / "preferences.json";
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {R"({"count": 3)", "unexpected end of input"},
+        {"[]", "it does not hold a JSON object"},
+        {R"({"count": 3, "later": 1e400})", "number overflow parsing '1e400'"},
+    };
+    for (const auto& [damaged, reason] : cases) {
+        log.Clear();
         Base::WriteFileAtomically(file, damaged);
         Restart();
-        EXPECT_EQ(runtime->preferences.GetInt("count", 9), 9);
+        EXPECT_EQ(runtime->preferences.GetInt("count", 9), 9) << damaged;
+        EXPECT_THAT(log.Warnings(), testing::ElementsAre(testing::HasSubstr(reason))) << damaged;
     }
-    EXPECT_EQ(log.Warnings().size(), 2U);
-    EXPECT_EQ(Base::ReadFile(file.string() + ".damaged"), R"({"count": 3)");
-    EXPECT_EQ(Base::ReadFile(file.string() + ".damaged-2"), "[]");
+    EXPECT_EQ(Base::ReadFile(file.string() + ".damaged"), cases[0].first);
+    EXPECT_EQ(Base::ReadFile(file.string() + ".damaged-2"), cases[1].first);
+    EXPECT_EQ(Base::ReadFile(file.string() + ".damaged-3"), cases[2].first);
 }
 
 TEST_F(StorageTest, AnythingButASmallRegularFileIsSetAsideUnreadAndNeverWaitedOn) {

@@ -3,13 +3,16 @@
 //
 // Neither ever throws. A missing key or a value of the wrong type reads as the default. A value of a type
 // that neither holds (an object, an array, a fraction, a number past an int, null), such as a later version
-// may store, stays in the file as it is, through every save, until its key is set or deleted. A damaged file,
-// one read whole and found wrong, or anything but a regular file of at most 1 MiB (a link, a FIFO, a device),
-// is set aside as "<name>.damaged" and the store starts empty; reading one never waits. A file that could not
-// be read (a disk's error, after a few tries, or a mode that bars this user) is no damage: it stays where it
-// is, untouched for the whole run, which starts empty and says so once as an error. A failed save is a
-// warning, and the values stay in memory, to be written by the next save or at the end of the run. A save is
-// atomic and durable; whatever else than a regular file stands at its draft's name is set aside on the way.
+// may store, stays in the file as its very text, through every save, until its key is set or deleted: it
+// costs its own size and nothing for its depth. What a save writes, the next start reads whole: a file that
+// its indented form would take past the limit of 1 MiB is written compact, and one that would be over it even
+// so is not written. A damaged file, one read whole and found wrong, or anything but a regular file of at
+// most 1 MiB (a link, a FIFO, a device), is set aside as "<name>.damaged" and the store starts empty, with
+// the reason in the log; reading one never waits. A file that could not be read (a disk's error, after a few
+// tries, or a mode that bars this user) is no damage: it stays where it is, untouched for the whole run,
+// which starts empty and says so once as an error. A failed save is a warning, and the values stay in memory,
+// to be written by the next save or at the end of the run. A save is atomic and durable; whatever else than a
+// regular file stands at its draft's name is set aside on the way.
 #pragma once
 
 #include <map>
@@ -41,14 +44,21 @@ public:
     void Flush();
 
 private:
+    // A value of no type of ours: its JSON text as it stood in the file, to be written back as it was.
+    struct Foreign {
+        std::string text;
+        bool operator==(const Foreign&) const = default;
+    };
+    using Stored = std::variant<bool, int, std::string, Foreign>;
+
     void Read();
     void SetAside(std::string_view reason) const;
+    // The file's text, with each member on a line of its own or all on one.
+    std::string Text(bool indented) const;
 
     Base::Folder folder;
     std::string name;
-    std::map<std::string, Value, std::less<>> values;
-    // The values of no type of ours, as their JSON text, to be written back as they were.
-    std::map<std::string, std::string, std::less<>> foreign;
+    std::map<std::string, Stored, std::less<>> values;
     bool changed = false;
     // The file could not be read, and so is never written over.
     bool unread = false;
