@@ -96,24 +96,19 @@ std::map<std::string, std::string> MembersOf(const std::string& text) {
             member = name;
             return true;
         }
-        bool start_object(std::size_t) override {
-            Add("{");
+        bool Open(std::string_view bracket) {
+            Add(bracket);
             ++depth;
             return true;
         }
-        bool end_object() override {
+        bool Close(std::string_view bracket) {
             --depth;
-            return Add("}");
+            return Add(bracket);
         }
-        bool start_array(std::size_t) override {
-            Add("[");
-            ++depth;
-            return true;
-        }
-        bool end_array() override {
-            --depth;
-            return Add("]");
-        }
+        bool start_object(std::size_t) override { return Open("{"); }
+        bool end_object() override { return Close("}"); }
+        bool start_array(std::size_t) override { return Open("["); }
+        bool end_array() override { return Close("]"); }
         bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override {
             ADD_FAILURE() << error.what();
             return false;
