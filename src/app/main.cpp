@@ -1,9 +1,11 @@
 #include <fmt/core.h>
+#include <unistd.h>
 
-#include <cstdio>
+#include <cerrno>
 #include <cstdlib>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -37,6 +39,18 @@ Chinese chess on a three-dimensional board.
   --help        show this text
   --version     show the version
 )";
+
+// The text is the answer that was asked for: a full disk or a pipe whose reader has gone must fail the run,
+// not pass for an answer. Unbuffered, so that no failure waits for the exit, where none could be told.
+void PrintAnswer(std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t written = ::write(STDOUT_FILENO, text.data(), text.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0)
+            throw std::system_error(errno, std::generic_category(), "cannot write the standard output");
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
 
 void Play(const App::Options& options, Platform::Application application) {
     // First of all, so that a second copy leaves the folder as it found it, its log included.
@@ -96,9 +110,9 @@ int main(int argc, char** argv) {
     try {
         const App::Options options = App::ParseOptions(std::vector<std::string_view>(argv + 1, argv + argc));
         if (options.help) {
-            fmt::print("{}", USAGE);
+            PrintAnswer(USAGE);
         } else if (options.version) {
-            fmt::print("Sanqo {}\n", App::ThisApplication({}).version);
+            PrintAnswer(fmt::format("Sanqo {}\n", App::ThisApplication({}).version));
         } else {
             Play(options, App::ThisApplication(Base::Folder(Platform::UserDataFolder("sanqo"))));
         }

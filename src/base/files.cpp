@@ -217,6 +217,10 @@ std::optional<std::error_code> Folder::WhyUnwritable() const {
 NotARegularFile::NotARegularFile(const fs::path& path, std::string_view kind)
     : std::runtime_error(fmt::format("{} is {}, not a regular file", path.string(), kind)), kind(kind) {}
 
+LockHeldByAnother::LockHeldByAnother(const fs::path& path)
+    : std::system_error(EWOULDBLOCK, std::generic_category(),
+                        fmt::format("cannot lock {}: another program holds it", path.string())) {}
+
 fs::path SetAside(const Folder& folder, std::string_view name) {
     std::string aside = fmt::format("{}.damaged", name);
     for (int copy = 2; StatusAt(folder.Descriptor(), aside.c_str()); ++copy) {
@@ -511,7 +515,7 @@ std::optional<std::string> BoundedFile::Append(std::string_view line) const {
         const File file = OpenSettingAside(folder, name, APPEND, setAside);
         if (!file.Lock(lockRefused->load() ? 0ms : 1000ms)) {
             lockRefused->store(true);
-            Base::Fail("lock", Path(), EWOULDBLOCK, "another program holds it");
+            throw LockHeldByAnother(Path());
         }
         lockRefused->store(false);
         // Between the opening and the lock, another writer may have made this file the old generation.

@@ -145,6 +145,13 @@ private:
 // that has been asked to end. May be called in a signal handler.
 void StopWaitingForLocks() noexcept;
 
+// A line that a file of lines refused since another open file held its lock (see BoundedFile). Unlike the
+// other failures, it passes of itself, once the holder lets go.
+class LockHeldByAnother : public std::system_error {
+public:
+    explicit LockHeldByAnother(const std::filesystem::path& path);
+};
+
 // A file of lines that never outgrows its limit: when the next line would take it over, it becomes
 // "<name>.old", in place of the last one, and a new file begins.
 //
@@ -177,8 +184,8 @@ public:
     BoundedFile(const std::filesystem::path& path, std::size_t limitBytes);
 
     // Writes `line`, which ends in a newline, in one piece. Returns a line for the log when something had to
-    // be set aside first. Throws std::length_error when the line alone is over the limit, and
-    // std::system_error when the line is refused.
+    // be set aside first. Throws std::length_error when the line alone is over the limit, LockHeldByAnother
+    // when the lock is refused, and std::system_error when the line is refused for any other reason.
     [[nodiscard]] std::optional<std::string> Append(std::string_view line) const;
     // Makes the file where it is missing, setting aside what is in its place, and returns what Append does.
     // Throws when no line could be written.

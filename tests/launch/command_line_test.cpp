@@ -98,12 +98,38 @@ protected:
     std::optional<Testing::TempFolder> folder;  // The last run's.
 };
 
-TEST_F(CommandLineTest, HelpAndVersionNeedNoDisplay) {
+// Their text is the answer: where it cannot be written, they fail as any other program does. A closed
+// standard output is /dev/null, which takes it.
+TEST_F(CommandLineTest, HelpAndVersionNeedNoDisplayAndFailWhenTheirTextIsNotTaken) {
+    struct Destination {
+        const char* redirection;
+        bool shown;           // Whether the text reaches the output that the run shows.
+        const char* refusal;  // Why the text is not taken, if it is not.
+    };
+    const std::vector<Destination> destinations{
+        {"", true, nullptr},                               // a file
+        {"| cat", true, nullptr},                          // a pipe
+        {">&-", false, nullptr},                           // none, which is /dev/null
+        {">/dev/full", false, "No space left on device"},  // a full disk
+        {">&5", false, "Broken pipe"},                     // a pipe whose reader has gone
+    };
     for (const auto& [option, text] : {std::pair("--help", "--scene NAME"), {"--version", "Sanqo 1."}}) {
-        const Outcome outcome = Run(fmt::format("SDL_VIDEODRIVER=absent \"$game\" {}", option));
-        EXPECT_EQ(outcome.status, 0);
-        EXPECT_THAT(outcome.output, HasSubstr(text));
-        EXPECT_FALSE(exists(folder->Path() / "data")) << option;
+        for (const auto& [redirection, shown, refusal] : destinations) {
+            // The status file keeps the game's own status, whatever stands after it.
+            const Outcome outcome = Run(
+                fmt::format("mkfifo pipe && exec 4<>pipe 5>pipe 4<&- && rm pipe && (SDL_VIDEODRIVER=absent "
+                            "\"$game\" {}; echo $? >status) {}; exit $(cat status)",
+                            option, redirection));
+            const std::string where = fmt::format("{} {}", option, redirection);
+            EXPECT_EQ(outcome.status, refusal ? 1 : 0) << where;
+            using Output = testing::Matcher<std::string>;
+            EXPECT_THAT(outcome.output, shown ? Output(HasSubstr(text)) : Output(testing::IsEmpty()))
+                << where;
+            EXPECT_EQ(outcome.errors,
+                      refusal ? fmt::format("error: cannot write the standard output: {}\n", refusal) : "")
+                << where;
+            EXPECT_FALSE(exists(folder->Path() / "data")) << where;
+        }
     }
 }
 

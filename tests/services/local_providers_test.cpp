@@ -1,12 +1,17 @@
 #include "services/local/local_providers.h"
 
+#include <fcntl.h>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <functional>
+#include <stdexcept>
 
 #include "base/files.h"
 #include "harness/runtime_test.h"
+#include "platform/scene/guard.h"
 #include "services/ads/ads_consent_manager.h"
 #include "services/ads/ads_manager.h"
 #include "services/analytics/base_event_analytics.h"
@@ -149,6 +154,40 @@ TEST_F(OnDevice, ALinkOrAFifoInPlaceOfAJournalIsSetAsideWithAWarning) {
     EXPECT_THAT(log.Warnings(), ElementsAre(HasSubstr("analytics.jsonl was a link, not a regular file"),
                                             HasSubstr("crashes.jsonl was a FIFO, not a regular file")));
     EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+// Another program holds a journal's lock, twice: each spell is said once, costs the lines written meanwhile
+// and nothing else, and ends with the first line that the journal takes again.
+TEST_F(OnDevice, AJournalWhoseLockAnotherProgramHoldsSaysSoOnceForEachSpell) {
+    const std::vector<std::pair<std::string, std::function<void(const std::string&)>>> journals{
+        {"analytics.jsonl", [](const std::string& text) { BaseEventAnalytics::LogEvent(text); }},
+        {"crashes.jsonl", [](const std::string& text) { Guarded([&] { throw std::runtime_error(text); }); }},
+    };
+    int written = 0;
+    for (const auto& [name, write] : journals) {
+        const std::filesystem::path path = dataFolder.Path() / name;
+        for (int spell = 1; spell <= 2; ++spell) {
+            {
+                // A lock on another open of the file is another holder's, in this process as in any other.
+                const Base::File holder(path, O_RDONLY | O_CREAT);
+                ASSERT_TRUE(holder.TryLock());
+                for (int i = 0; i < 3; ++i) write(fmt::format("refused {}", ++written));
+            }
+            EXPECT_EQ(std::ranges::count(Read(name), '\n'), spell - 1) << name;
+            const std::string taken = fmt::format("taken {}", ++written);
+            write(taken);
+            EXPECT_THAT(Read(name), HasSubstr('"' + taken + '"')) << name;
+            EXPECT_EQ(std::ranges::count(Read(name), '\n'), spell) << name;
+        }
+        EXPECT_EQ(log.Count(fmt::format("the lines of {} are not kept while another program holds its lock",
+                                        path.string())),
+                  2)
+            << name;
+        EXPECT_EQ(log.Count("another program holds"), 2) << name;
+        EXPECT_EQ(log.Count("LogEvent error!") + log.Count("could not be reported"), 0) << name;
+        log.Clear();
+        exceptions.clear();
+    }
 }
 
 TEST_F(OnDevice, FilesThatCannotBeWrittenAreOnlyErrorsInTheLog) {

@@ -19,7 +19,20 @@ void Report(const std::optional<std::string>& setAside) {
 void Journal::Append(const Json& fields) const {
     Json entry{{"time", FormatWallTime(WallTimeNow())}};
     entry.update(fields);
-    Report(file.Append(entry.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n'));
+    const std::string line = entry.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
+    try {
+        Report(file.Append(line));
+        lockRefused->store(false);
+    } catch (const Base::LockHeldByAnother&) {
+        if (!lockRefused->exchange(true)) {
+            Base::LogError("the lines of {} are not kept while another program holds its lock",
+                           file.Path().string());
+        }
+    } catch (...) {
+        // The caller says every other failure, each time: the spell is over.
+        lockRefused->store(false);
+        throw;
+    }
 }
 
 bool Journal::Prepare() const {

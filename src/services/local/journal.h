@@ -1,9 +1,16 @@
 // A file of JSON lines that never outgrows its limit: when it is full it becomes "<name>.old", in place of
 // the last one, and a new file begins. What has to be set aside to keep it a regular file is a warning in the
 // log.
+//
+// While another program holds the file's lock, lines are dropped: the first of a spell says so in the log,
+// and the others pass in silence, so that a lock that someone keeps costs one line in the log and not one
+// for each line of the journal. Once the file takes a line again, or fails for another reason, the next
+// such spell is said again.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
+#include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
@@ -17,13 +24,15 @@ public:
         : file(std::move(folder), std::move(name), limitBytes) {}
 
     // Writes the time and then `fields` as one line. Throws when it cannot, or the line alone is over the
-    // limit.
+    // limit, unless another program holds the file's lock.
     void Append(const nlohmann::ordered_json& fields) const;
     // Makes the folder and the file where they are missing, and tells whether lines can be written.
     bool Prepare() const;
 
 private:
     Base::BoundedFile file;
+    // Whether the last line, by this value or a copy, was refused for the lock.
+    std::shared_ptr<std::atomic<bool>> lockRefused = std::make_shared<std::atomic<bool>>(false);
 };
 
 }  // namespace Services::Local
