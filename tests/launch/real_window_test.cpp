@@ -43,38 +43,59 @@ protected:
         return face;
     }
 
+    // Goes from the home screen into a game against the computer in this process, to learn the way: for each
+    // step, where a panel shows that it has come in, and where to click then.
+    void RehearseTheWayToAGame() {
+        LoadScene("MenuScene");
+        const glm::vec2 play = Rehearse("home_play");
+        const glm::vec2 proceed = Rehearse("continue");
+        Run(1);
+        const glm::vec2 tick =
+            FaceOf(Root().FindInChildren<App::Components::GalleryItem>()->ActiveIcon->Object());
+        const glm::vec2 start = Rehearse("start");
+        ASSERT_TRUE(RunUntil([this] { return IsInGame(); }));
+        Run(3);
+        wayToAGame = {{play, play}, {proceed, proceed}, {tick, start}};
+        pauseBar = FaceOf(*Root().FindNamed("pause")->FindNamed("Icon"), 0.35f);
+    }
+
+    // Goes that way in the real window, where the game has just started. `logged` tells what the game has
+    // logged by then.
+    void FollowTheWayToAGame(const std::function<std::string()>& logged) {
+        // A panel has come in when its cinnabar is at full strength.
+        for (const auto& step : wayToAGame) {
+            ASSERT_TRUE(Eventually([&] { return desktop.Shows(CINNABAR, step.first); })) << logged();
+            desktop.Click(step.second);
+        }
+        ASSERT_TRUE(Eventually([&] { return desktop.Shows(Content::Ui::PARCHMENT, pauseBar); })) << logged();
+    }
+
+    // Plays h2e2 in the game that the real window shows, and waits for the computer's answer.
+    void PlayAMoveInTheRealWindow(const std::function<std::string()>& logged) {
+        const auto logs = [&](std::string_view text) { return logged().find(text) != std::string::npos; };
+        // The board takes taps only once the turn loop has begun, which no pixel shows, so the move is made
+        // again until it is taken. Once it is under way, taps are not taken until the computer has answered.
+        ASSERT_TRUE(Eventually([&] {
+            desktop.Click(ScreenPoint("h2"));
+            desktop.Click(ScreenPoint("e2"));
+            return logs("Move: h2e2");
+        })) << logged();
+        EXPECT_TRUE(Eventually([&] { return logs("OnMoveMade: Black"); })) << logged();
+    }
+
+    std::vector<std::pair<glm::vec2, glm::vec2>> wayToAGame;
+    glm::vec2 pauseBar{};
+
     Testing::TempFolder home;
     Testing::Desktop desktop{home.Path(), SIZE};
 };
 
 TEST_F(RealWindow, AGameIsReachedByMouseAndTheComputerAnswers) {
-    LoadScene("MenuScene");
-    const glm::vec2 play = Rehearse("home_play");
-    const glm::vec2 proceed = Rehearse("continue");
-    Run(1);
-    const glm::vec2 tick =
-        FaceOf(Root().FindInChildren<App::Components::GalleryItem>()->ActiveIcon->Object());
-    const glm::vec2 start = Rehearse("start");
-    ASSERT_TRUE(RunUntil([this] { return IsInGame(); }));
-    Run(3);
-    const glm::vec2 pauseBar = FaceOf(*Root().FindNamed("pause")->FindNamed("Icon"), 0.35f);
-
+    ASSERT_NO_FATAL_FAILURE(RehearseTheWayToAGame());
     const Testing::Process game = desktop.StartGame();
-
-    // A panel has come in when its cinnabar is at full strength.
-    for (const auto& step : {std::pair(play, play), {proceed, proceed}, {tick, start}}) {
-        ASSERT_TRUE(Eventually([&] { return desktop.Shows(CINNABAR, step.first); })) << game.Output();
-        desktop.Click(step.second);
-    }
-    ASSERT_TRUE(Eventually([&] { return desktop.Shows(Content::Ui::PARCHMENT, pauseBar); })) << game.Output();
-    // The board takes taps only once the turn loop has begun, which no pixel shows, so the move is made again
-    // until it is taken. Once it is under way, taps are not taken until the computer has answered.
-    ASSERT_TRUE(Eventually([&] {
-        desktop.Click(ScreenPoint("h2"));
-        desktop.Click(ScreenPoint("e2"));
-        return game.Logs("Move: h2e2");
-    })) << game.Output();
-    EXPECT_TRUE(Eventually([&] { return game.Logs("OnMoveMade: Black"); })) << game.Output();
+    const auto logged = [&] { return game.Output(); };
+    ASSERT_NO_FATAL_FAILURE(FollowTheWayToAGame(logged));
+    PlayAMoveInTheRealWindow(logged);
 }
 
 TEST_F(RealWindow, AWindowThatWouldNotFitTheDisplayIsFittedIntoIt) {
