@@ -2,11 +2,13 @@
 // box.
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 #include <sys/wait.h>
 
 #include <csignal>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <tuple>
 
 #include "app_harness/app_test.h"
@@ -17,6 +19,7 @@
 #include "menu/menu_widgets.h"
 #include "platform/storage/folder_lock.h"
 #include "platform/storage/stores.h"
+#include "support/unread_pipe.h"
 
 namespace {
 
@@ -96,6 +99,46 @@ TEST_F(RealWindow, AGameIsReachedByMouseAndTheComputerAnswers) {
     const auto logged = [&] { return game.Output(); };
     ASSERT_NO_FATAL_FAILURE(FollowTheWayToAGame(logged));
     PlayAMoveInTheRealWindow(logged);
+}
+
+// Standard error is a pipe that is full and that nobody reads, as a pager that is not scrolled leaves it: no
+// line waits for it. The game starts, draws and plays, and ends at SIGTERM with its end save, as ever; the
+// pipe's description, which the shell would share, still waits. The log's lock, which the test holds until
+// the game is drawn, gives an error line at the start. Without SANQO_VERBOSE, the lines for standard error
+// are only such errors, and the lock is held again from just before the end, for one under SIGTERM.
+TEST_F(RealWindow, AFullStandardErrorThatNobodyReadsHoldsNothingUp) {
+    using namespace std::chrono_literals;
+    ASSERT_NO_FATAL_FAILURE(RehearseTheWayToAGame());
+    for (const std::string environment : {"SANQO_VERBOSE=1", "-u SANQO_VERBOSE"}) {
+        const bool verbose = environment == "SANQO_VERBOSE=1";
+        std::filesystem::remove_all(home.Path() / "sanqo");
+        const Base::Folder data(home.Path() / "sanqo");
+        const auto logged = [&] { return Base::ReadFile(data.Path() / "sanqo.log"); };
+        std::optional<Base::File> log(std::in_place, data, "sanqo.log", O_RDWR | O_CREAT);
+        ASSERT_TRUE(log->TryLock());
+        const Testing::UnreadPipe standardError;
+        Testing::Process game =
+            desktop.StartGame({}, Testing::Desktop::Session::Shared, environment, standardError.WriteEnd());
+        ASSERT_NO_FATAL_FAILURE(FollowTheWayToAGame(logged)) << environment;
+        log.reset();
+        ASSERT_NO_FATAL_FAILURE(PlayAMoveInTheRealWindow(logged)) << environment;
+
+        if (!verbose) {
+            log.emplace(data, "sanqo.log", O_RDONLY);
+            ASSERT_TRUE(Eventually([&] { return log->TryLock(); })) << environment;
+        }
+        ASSERT_EQ(::kill(game.Id(), SIGTERM), 0);
+        EXPECT_EQ(game.Wait(10s), W_EXITCODE(0, 0)) << environment;
+        log.reset();
+        EXPECT_EQ(Platform::Preferences(data, "preferences.json").GetInt("appOpenCount"), 1) << environment;
+        // The run has gone through its shutdown, and so through its end save.
+        if (verbose) {
+            EXPECT_THAT(logged(), testing::HasSubstr("destroyRewardedAd rewarded_game completed"));
+        }
+        EXPECT_EQ(game.Output(), "") << environment;
+        EXPECT_TRUE(standardError.Waits()) << environment;
+        EXPECT_EQ(standardError.Drain(), standardError.Filler()) << environment;
+    }
 }
 
 TEST_F(RealWindow, AWindowThatWouldNotFitTheDisplayIsFittedIntoIt) {
