@@ -1,11 +1,20 @@
 #include "base/log.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
-#include <cstdio>
+#include <climits>
 #include <cstdlib>
 #include <exception>
 #include <mutex>
+#include <optional>
+#include <string>
 
 #include "base/files.h"
 #include "base/local_time.h"
@@ -22,12 +31,121 @@ std::string_view Mark(LogLevel level) {
     return "";
 }
 
+// Standard error, written so that no line ever waits for it. A pipe or a terminal that nobody reads takes a
+// few kilobytes and then holds a plain write() until someone reads, which may be never, and the end signals
+// with it: the game would stop in the middle of a frame. The descriptor that the process inherited is not
+// made non-blocking, since its open file description is shared with the shell and the terminal, which would
+// see their own writes fail. Instead:
+// - a pipe, a FIFO or a terminal is opened anew, through /proc, as a new description of the same object
+//   that is non-blocking alone;
+// - a socket, such as the journal's stream, is sent to with a flag that makes that one call not wait;
+// - anything else, a regular file, /dev/null or /dev/full, is written as it is: those never wait.
+// What standard error cannot take at once is dropped there; the log's file keeps it. Standard error is
+// looked at again before each line, so that a descriptor put in its place (by a test that captures it, say)
+// gets the next line.
+class Terminal {
+public:
+    // `line` ends in a newline.
+    void Write(std::string_view line) {
+        const std::scoped_lock lock(mutex);
+        struct stat now {};
+        int looked = 0;
+        while ((looked = ::fstat(STDERR_FILENO, &now)) != 0 && errno == EINTR) {
+        }
+        if (looked != 0) return;  // Closed: there is nowhere to write.
+        if (!seen || !IsSeen(now)) Look(now);
+
+        std::string text = broken ? "\n" : "";
+        text.append(line);
+        const std::size_t taken = Offer(text);
+        // A line that was taken only in part is ended by the next one that gets through, which starts with a
+        // newline; one of which nothing was taken changes nothing.
+        if (taken > 0) broken = taken < text.size();
+    }
+
+private:
+    enum class Way { Plain, Reopened, Socket, Polled };
+
+    bool IsSeen(const struct stat& now) const {
+        return now.st_dev == seen->st_dev && now.st_ino == seen->st_ino && now.st_rdev == seen->st_rdev &&
+               (now.st_mode & S_IFMT) == (seen->st_mode & S_IFMT);
+    }
+
+    void Look(const struct stat& now) {
+        if (reopened >= 0) ::close(reopened);
+        reopened = -1;
+        seen = now;
+        broken = false;  // Whatever was cut short was cut short elsewhere.
+        if (S_ISSOCK(now.st_mode)) {
+            way = Way::Socket;
+        } else if (S_ISFIFO(now.st_mode) || ::isatty(STDERR_FILENO)) {
+            do {
+                reopened = ::open("/proc/self/fd/2", O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+            } while (reopened < 0 && errno == EINTR);
+            // Without /proc, for a pipe of another user's, or for a FIFO that has no reader for now.
+            way = reopened >= 0 ? Way::Reopened : Way::Polled;
+        } else {
+            way = Way::Plain;
+        }
+    }
+
+    // Writes `text` for as long as each call takes some of it, and tells how much was taken. A call that
+    // would wait, or fails in any other way, drops the rest quietly; one that a signal interrupts is made
+    // again.
+    std::size_t Offer(std::string_view text) const {
+        // On a description that waits, a longer write could wait for room even once poll has found some.
+        if (way == Way::Polled && text.size() > PIPE_BUF) return 0;
+        std::size_t taken = 0;
+        while (taken < text.size()) {
+            const ssize_t result = Put(text.substr(taken));
+            if (result > 0) {
+                taken += static_cast<std::size_t>(result);
+            } else if (result == 0 || errno != EINTR) {
+                break;
+            }
+        }
+        return taken;
+    }
+
+    ssize_t Put(std::string_view text) const {
+        switch (way) {
+            case Way::Plain: return ::write(STDERR_FILENO, text.data(), text.size());
+            case Way::Reopened: return ::write(reopened, text.data(), text.size());
+            case Way::Socket:
+                return ::send(STDERR_FILENO, text.data(), text.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+            case Way::Polled: {
+                // Only nearly sure: the description waits, and another writer of the same pipe or terminal
+                // may fill it between the poll and the write. Else room for one write of PIPE_BUF bytes is
+                // what a pipe's POLLOUT means, and a terminal's means room in its output buffer.
+                pollfd room{.fd = STDERR_FILENO, .events = POLLOUT, .revents = 0};
+                const int ready = ::poll(&room, 1, 0);
+                if (ready < 0) return -1;
+                if (ready == 0 || (room.revents & POLLOUT) == 0) {
+                    errno = EAGAIN;
+                    return -1;
+                }
+                return ::write(STDERR_FILENO, text.data(), text.size());
+            }
+        }
+        return -1;
+    }
+
+    std::mutex mutex;
+    std::optional<struct stat> seen;  // What standard error was when it was last looked at.
+    Way way = Way::Plain;
+    int reopened = -1;
+    bool broken = false;  // The last line taken was taken only in part.
+};
+
+Terminal& TheTerminal() {
+    static Terminal terminal;
+    return terminal;
+}
+
 void PrintToTerminal(LogLevel level, std::string_view line) {
     static const bool verbose = std::getenv("SANQO_VERBOSE") != nullptr;
     if (level != LogLevel::Error && !verbose) return;
-    const std::string_view mark = Mark(level);
-    std::fprintf(stderr, "%.*s%.*s\n", static_cast<int>(mark.size()), mark.data(),
-                 static_cast<int>(line.size()), line.data());
+    WriteToTerminal(fmt::format("{}{}", Mark(level), line));
 }
 
 // "2024-01-05 21:07:09.042", as the device's clock shows it.
@@ -68,6 +186,11 @@ LogState& State() {
 }
 
 }  // namespace
+
+void WriteToTerminal(std::string_view line) {
+    std::string text(line);
+    TheTerminal().Write(text += '\n');
+}
 
 LogSink SetLogSink(LogSink sink) {
     const std::scoped_lock lock(State().mutex);

@@ -27,6 +27,15 @@ LogSink LogFileSink(BoundedFile file);
 void SetLogEnabled(bool enabled);
 void WriteLog(LogLevel level, std::string_view line);
 
+// Writes `line` and a newline on standard error, at once or not at all: what a pipe or a terminal that
+// nobody reads cannot take without waiting is dropped there, so that no line ever holds up the game. A pipe
+// takes a line of up to PIPE_BUF bytes whole or not at all; should only the start of a longer line be taken,
+// the next line that gets through begins on a line of its own. The descriptor that the process inherited
+// keeps its flags, for the shell and the terminal share it. Every line that the log prints goes this way;
+// call it only for a line that must not go through the log. Any thread may call it, whether it holds the
+// log's lock or not.
+void WriteToTerminal(std::string_view line);
+
 template <class... Args>
 void LogInfo(fmt::format_string<Args...> format, Args&&... args) {
     WriteLog(LogLevel::Info, fmt::format(format, std::forward<Args>(args)...));

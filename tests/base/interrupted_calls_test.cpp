@@ -16,7 +16,9 @@
 #include <string_view>
 
 #include "base/files.h"
+#include "base/log.h"
 #include "support/temp_folder.h"
+#include "support/unread_pipe.h"
 
 namespace {
 
@@ -252,6 +254,33 @@ TEST(RefusedCalls, ALineGivesUpOnAPathThatKeepsChanging) {
     ASSERT_EQ(::waitpid(writer, &status, 0), writer);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     EXPECT_EQ(Base::ReadFile(log.Path()), "");
+}
+
+// A line for standard error is written again when a signal interrupts it. Where standard error cannot be
+// opened anew, as without /proc, a line goes only where poll finds room for it, and only if a pipe would take
+// it whole: a longer one would wait for the reader on a description that waits.
+TEST(InterruptedCalls, CostNoLineForStandardErrorWhichWithoutProcTakesOnlyWhatFitsAtOnce) {
+    EXPECT_EQ(Testing::InAChildProcess([] {
+                  std::string said;
+                  {
+                      const Testing::UnreadPipe pipe(100);
+                      ::dup2(pipe.WriteEnd(), STDERR_FILENO);
+                      interrupted = "write";
+                      Base::WriteToTerminal("again");
+                      interrupted = {};
+                      said = pipe.Drain().substr(pipe.Filler().size());
+                  }
+                  const Testing::UnreadPipe pipe;
+                  ::dup2(pipe.WriteEnd(), STDERR_FILENO);
+                  refused = "open";
+                  Base::WriteToTerminal("dropped");
+                  refused = {};
+                  said += pipe.Drain() == pipe.Filler() ? "|the filler|" : "|more|";
+                  Base::WriteToTerminal(std::string(5000, 'a'));
+                  Base::WriteToTerminal("taken");
+                  return said + pipe.Drain();
+              }),
+              "again\n|the filler|taken\n");
 }
 
 }  // namespace

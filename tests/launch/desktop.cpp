@@ -25,9 +25,16 @@ namespace Testing {
 
 using namespace std::chrono_literals;
 
-Process::Process(const std::string& command, std::filesystem::path file) : outputFile(std::move(file)) {
+Process::Process(const std::string& command, std::filesystem::path file, int standardError)
+    : outputFile(std::move(file)) {
     std::filesystem::remove(outputFile);  // An earlier process's output must not pass for this one's.
-    std::string script = fmt::format("exec >'{}' 2>&1; exec {}", outputFile.string(), command);
+    // The shell takes the descriptor as its number 3, which it can name.
+    constexpr int LENT = 3;
+    std::string script = fmt::format("exec >'{}' 2>&1; exec {}{}", outputFile.string(), command,
+                                     standardError < 0 ? "" : fmt::format(" 2>&{} {}>&-", LENT, LENT));
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (standardError >= 0) posix_spawn_file_actions_adddup2(&actions, standardError, LENT);
     std::string shell = "sh", option = "-c";
     const std::array<char*, 4> arguments{shell.data(), option.data(), script.data(), nullptr};
     // As from a terminal's foreground, whatever a background start made this process ignore.
@@ -38,8 +45,9 @@ Process::Process(const std::string& command, std::filesystem::path file) : outpu
     posix_spawnattr_init(&attributes);
     posix_spawnattr_setsigdefault(&attributes, &ending);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
-    const int failure = posix_spawnp(&id, "sh", nullptr, &attributes, arguments.data(), environ);
+    const int failure = posix_spawnp(&id, "sh", &actions, &attributes, arguments.data(), environ);
     posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
     if (failure != 0) throw std::runtime_error("cannot start " + command);
 }
 
@@ -134,17 +142,18 @@ Desktop::Desktop(std::filesystem::path path, glm::ivec2 size)
     display = fmt::format(":{}", std::stoi(server.Output()));
 }
 
-Process Desktop::StartGame(const std::string& options, Session session,
-                           const std::string& environment) const {
+Process Desktop::StartGame(const std::string& options, Session session, const std::string& environment,
+                           int standardError) const {
     Platform::Preferences saved(Base::Folder(folder / "sanqo"), "preferences.json");
     saved.SetString("consent_answer", "declined");
     saved.Save();
     // The shell that starts it leads no group, so setsid gives way to the game rather than forking it.
+    // The second env takes `environment`'s options, which must come before its variables.
     return {fmt::format("{}env DISPLAY={} SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy XDG_DATA_HOME='{}' "
-                        "LANGUAGE=en SANQO_VERBOSE=1 {} '{}' --size {}x{} {}",
+                        "LANGUAGE=en SANQO_VERBOSE=1 env {} '{}' --size {}x{} {}",
                         session == Session::OwnOne ? "setsid " : "", display, folder.string(), environment,
                         SANQO_EXECUTABLE, size.x, size.y, options),
-            folder / "log"};
+            folder / "log", standardError};
 }
 
 void Desktop::Click(glm::ivec2 point) const {

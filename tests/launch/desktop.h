@@ -15,10 +15,12 @@
 
 namespace Testing {
 
-// A shell command that runs, with its output going to a file, until it ends or this is destroyed.
+// A shell command that runs, with its output going to a file, until it ends or this is destroyed. Given
+// `standardError`, a descriptor of this process's, the command's standard error is that one, shared with
+// this process, and the file has only its standard output.
 class Process {
 public:
-    Process(const std::string& command, std::filesystem::path outputFile);
+    Process(const std::string& command, std::filesystem::path outputFile, int standardError = -1);
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
     ~Process();
@@ -55,9 +57,10 @@ public:
     // The game in English, filling the display, with its saves in the desktop's folder and its whole log as
     // its output. The consent form has been answered. In a session of its own, its process group is its own
     // too, as that of a command that a terminal has in the foreground. The variables of `environment`, such
-    // as "LANGUAGE=vi", override these.
+    // as "LANGUAGE=vi", override these; it may begin with env's own options, such as "-u SANQO_VERBOSE".
+    // Given `standardError`, that is the game's standard error (see Process).
     Process StartGame(const std::string& options = {}, Session session = Session::Shared,
-                      const std::string& environment = {}) const;
+                      const std::string& environment = {}, int standardError = -1) const;
     void Click(glm::ivec2 point) const;
     bool Shows(Base::Color color, glm::ivec2 point) const;
     // The windows that bear the title, as the server's numbers for them.

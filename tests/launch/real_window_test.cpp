@@ -2,11 +2,13 @@
 // box.
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 #include <sys/wait.h>
 
 #include <csignal>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <tuple>
 
 #include "app_harness/app_test.h"
@@ -17,6 +19,7 @@
 #include "menu/menu_widgets.h"
 #include "platform/storage/folder_lock.h"
 #include "platform/storage/stores.h"
+#include "support/unread_pipe.h"
 
 namespace {
 
@@ -43,38 +46,99 @@ protected:
         return face;
     }
 
+    // Goes from the home screen into a game against the computer in this process, to learn the way: for each
+    // step, where a panel shows that it has come in, and where to click then.
+    void RehearseTheWayToAGame() {
+        LoadScene("MenuScene");
+        const glm::vec2 play = Rehearse("home_play");
+        const glm::vec2 proceed = Rehearse("continue");
+        Run(1);
+        const glm::vec2 tick =
+            FaceOf(Root().FindInChildren<App::Components::GalleryItem>()->ActiveIcon->Object());
+        const glm::vec2 start = Rehearse("start");
+        ASSERT_TRUE(RunUntil([this] { return IsInGame(); }));
+        Run(3);
+        wayToAGame = {{play, play}, {proceed, proceed}, {tick, start}};
+        pauseBar = FaceOf(*Root().FindNamed("pause")->FindNamed("Icon"), 0.35f);
+    }
+
+    // Goes that way in the real window, where the game has just started. `logged` tells what the game has
+    // logged by then.
+    void FollowTheWayToAGame(const std::function<std::string()>& logged) {
+        // A panel has come in when its cinnabar is at full strength.
+        for (const auto& step : wayToAGame) {
+            ASSERT_TRUE(Eventually([&] { return desktop.Shows(CINNABAR, step.first); })) << logged();
+            desktop.Click(step.second);
+        }
+        ASSERT_TRUE(Eventually([&] { return desktop.Shows(Content::Ui::PARCHMENT, pauseBar); })) << logged();
+    }
+
+    // Plays h2e2 in the game that the real window shows, and waits for the computer's answer.
+    void PlayAMoveInTheRealWindow(const std::function<std::string()>& logged) {
+        const auto logs = [&](std::string_view text) { return logged().find(text) != std::string::npos; };
+        // The board takes taps only once the turn loop has begun, which no pixel shows, so the move is made
+        // again until it is taken. Once it is under way, taps are not taken until the computer has answered.
+        ASSERT_TRUE(Eventually([&] {
+            desktop.Click(ScreenPoint("h2"));
+            desktop.Click(ScreenPoint("e2"));
+            return logs("Move: h2e2");
+        })) << logged();
+        EXPECT_TRUE(Eventually([&] { return logs("OnMoveMade: Black"); })) << logged();
+    }
+
+    std::vector<std::pair<glm::vec2, glm::vec2>> wayToAGame;
+    glm::vec2 pauseBar{};
+
     Testing::TempFolder home;
     Testing::Desktop desktop{home.Path(), SIZE};
 };
 
 TEST_F(RealWindow, AGameIsReachedByMouseAndTheComputerAnswers) {
-    LoadScene("MenuScene");
-    const glm::vec2 play = Rehearse("home_play");
-    const glm::vec2 proceed = Rehearse("continue");
-    Run(1);
-    const glm::vec2 tick =
-        FaceOf(Root().FindInChildren<App::Components::GalleryItem>()->ActiveIcon->Object());
-    const glm::vec2 start = Rehearse("start");
-    ASSERT_TRUE(RunUntil([this] { return IsInGame(); }));
-    Run(3);
-    const glm::vec2 pauseBar = FaceOf(*Root().FindNamed("pause")->FindNamed("Icon"), 0.35f);
-
+    ASSERT_NO_FATAL_FAILURE(RehearseTheWayToAGame());
     const Testing::Process game = desktop.StartGame();
+    const auto logged = [&] { return game.Output(); };
+    ASSERT_NO_FATAL_FAILURE(FollowTheWayToAGame(logged));
+    PlayAMoveInTheRealWindow(logged);
+}
 
-    // A panel has come in when its cinnabar is at full strength.
-    for (const auto& step : {std::pair(play, play), {proceed, proceed}, {tick, start}}) {
-        ASSERT_TRUE(Eventually([&] { return desktop.Shows(CINNABAR, step.first); })) << game.Output();
-        desktop.Click(step.second);
+// Standard error is a pipe that is full and that nobody reads, as a pager that is not scrolled leaves it: no
+// line waits for it. The game starts, draws and plays, and ends at SIGTERM with its end save, as ever; the
+// pipe's description, which the shell would share, still waits. The log's lock, which the test holds until
+// the game is drawn, gives an error line at the start. Without SANQO_VERBOSE, the lines for standard error
+// are only such errors, and the lock is held again from just before the end, for one under SIGTERM.
+TEST_F(RealWindow, AFullStandardErrorThatNobodyReadsHoldsNothingUp) {
+    using namespace std::chrono_literals;
+    ASSERT_NO_FATAL_FAILURE(RehearseTheWayToAGame());
+    for (const std::string environment : {"SANQO_VERBOSE=1", "-u SANQO_VERBOSE"}) {
+        const bool verbose = environment == "SANQO_VERBOSE=1";
+        std::filesystem::remove_all(home.Path() / "sanqo");
+        const Base::Folder data(home.Path() / "sanqo");
+        const auto logged = [&] { return Base::ReadFile(data.Path() / "sanqo.log"); };
+        std::optional<Base::File> log(std::in_place, data, "sanqo.log", O_RDWR | O_CREAT);
+        ASSERT_TRUE(log->TryLock());
+        const Testing::UnreadPipe standardError;
+        Testing::Process game =
+            desktop.StartGame({}, Testing::Desktop::Session::Shared, environment, standardError.WriteEnd());
+        ASSERT_NO_FATAL_FAILURE(FollowTheWayToAGame(logged)) << environment;
+        log.reset();
+        ASSERT_NO_FATAL_FAILURE(PlayAMoveInTheRealWindow(logged)) << environment;
+
+        if (!verbose) {
+            log.emplace(data, "sanqo.log", O_RDONLY);
+            ASSERT_TRUE(Eventually([&] { return log->TryLock(); })) << environment;
+        }
+        ASSERT_EQ(::kill(game.Id(), SIGTERM), 0);
+        EXPECT_EQ(game.Wait(10s), W_EXITCODE(0, 0)) << environment;
+        log.reset();
+        EXPECT_EQ(Platform::Preferences(data, "preferences.json").GetInt("appOpenCount"), 1) << environment;
+        // The run has gone through its shutdown, and so through its end save.
+        if (verbose) {
+            EXPECT_THAT(logged(), testing::HasSubstr("destroyRewardedAd rewarded_game completed"));
+        }
+        EXPECT_EQ(game.Output(), "") << environment;
+        EXPECT_TRUE(standardError.Waits()) << environment;
+        EXPECT_EQ(standardError.Drain(), standardError.Filler()) << environment;
     }
-    ASSERT_TRUE(Eventually([&] { return desktop.Shows(Content::Ui::PARCHMENT, pauseBar); })) << game.Output();
-    // The board takes taps only once the turn loop has begun, which no pixel shows, so the move is made again
-    // until it is taken. Once it is under way, taps are not taken until the computer has answered.
-    ASSERT_TRUE(Eventually([&] {
-        desktop.Click(ScreenPoint("h2"));
-        desktop.Click(ScreenPoint("e2"));
-        return game.Logs("Move: h2e2");
-    })) << game.Output();
-    EXPECT_TRUE(Eventually([&] { return game.Logs("OnMoveMade: Black"); })) << game.Output();
 }
 
 TEST_F(RealWindow, AWindowThatWouldNotFitTheDisplayIsFittedIntoIt) {

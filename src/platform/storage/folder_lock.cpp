@@ -2,8 +2,9 @@
 
 #include <fmt/core.h>
 
-#include <cstdio>
 #include <system_error>
+
+#include "base/log.h"
 
 namespace Platform {
 
@@ -16,10 +17,10 @@ FolderLock::FolderLock(Base::Folder held) : folder(std::move(held)) {
     // Straight to standard error: the log may be what found the lock taken, in the middle of its own line,
     // and its file is no longer this copy's.
     const auto refusedLater = [path = folder.Path().string()] {
-        fmt::print(stderr,
-                   "error: the choices and progress of this run will not be kept: another copy of the game "
-                   "holds the data folder {}\n",
-                   path);
+        Base::WriteToTerminal(
+            fmt::format("error: the choices and progress of this run will not be kept: another copy of the "
+                        "game holds the data folder {}",
+                        path));
     };
     try {
         problem = folder.Lock(refusedLater);
