@@ -106,6 +106,7 @@ int ReportInABox(const Platform::FolderInUse& error, int status) {
 
 int main(int argc, char** argv) {
     Platform::OpenClosedStandardStreams();
+    Base::KeepStandardErrorFromWaiting();
     Platform::CatchEndSignals();
     try {
         const App::Options options = App::ParseOptions(std::vector<std::string_view>(argv + 1, argv + argc));

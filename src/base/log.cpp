@@ -39,7 +39,8 @@ std::string_view Mark(LogLevel level) {
 // - a pipe, a FIFO or a terminal is opened anew, through /proc, as a new description of the same object
 //   that is non-blocking alone;
 // - a socket, such as the journal's stream, is sent to with a flag that makes that one call not wait;
-// - anything else, a regular file, /dev/null or /dev/full, is written as it is: those never wait.
+// - anything else, a regular file, /dev/null or /dev/full, is written as it is: those never wait; and so is
+//   standard error once the new description has been put in its place (see KeepStandardErrorFromWaiting).
 // What standard error cannot take at once is dropped there; the log's file keeps it. Standard error is
 // looked at again before each line, so that a descriptor put in its place (by a test that captures it, say)
 // gets the next line.
@@ -48,12 +49,9 @@ public:
     // `line` ends in a newline.
     void Write(std::string_view line) {
         const std::scoped_lock lock(mutex);
-        struct stat now {};
-        int looked = 0;
-        while ((looked = ::fstat(STDERR_FILENO, &now)) != 0 && errno == EINTR) {
-        }
-        if (looked != 0) return;  // Closed: there is nowhere to write.
-        if (!seen || !IsSeen(now)) Look(now);
+        const std::optional<struct stat> now = Stat();
+        if (!now) return;  // Closed: there is nowhere to write.
+        if (!seen || !IsSeen(*now)) Look(*now);
 
         std::string text = broken ? "\n" : "";
         text.append(line);
@@ -63,8 +61,29 @@ public:
         if (taken > 0) broken = taken < text.size();
     }
 
+    // Puts the description that never waits in place of standard error itself, for every writer in the
+    // process. The inherited one stays as it was, for the others that share it.
+    void TakeOver() {
+        const std::scoped_lock lock(mutex);
+        const std::optional<struct stat> now = Stat();
+        if (!now) return;
+        Look(*now);
+        if (way != Way::Reopened || ::dup2(reopened, STDERR_FILENO) < 0) return;
+        ::close(reopened);
+        reopened = -1;
+        way = Way::Plain;
+    }
+
 private:
     enum class Way { Plain, Reopened, Socket, Polled };
+
+    static std::optional<struct stat> Stat() {
+        struct stat now {};
+        int looked = 0;
+        while ((looked = ::fstat(STDERR_FILENO, &now)) != 0 && errno == EINTR) {
+        }
+        return looked == 0 ? std::optional(now) : std::nullopt;
+    }
 
     bool IsSeen(const struct stat& now) const {
         return now.st_dev == seen->st_dev && now.st_ino == seen->st_ino && now.st_rdev == seen->st_rdev &&
@@ -186,6 +205,10 @@ LogState& State() {
 }
 
 }  // namespace
+
+void KeepStandardErrorFromWaiting() {
+    TheTerminal().TakeOver();
+}
 
 void WriteToTerminal(std::string_view line) {
     std::string text(line);

@@ -35,6 +35,12 @@ void WriteLog(LogLevel level, std::string_view line);
 // call it only for a line that must not go through the log. Any thread may call it, whether it holds the
 // log's lock or not.
 void WriteToTerminal(std::string_view line);
+// Puts in place of standard error, where that is a pipe or a terminal, the description of it that
+// WriteToTerminal writes, which never waits: so that no line that a library writes there, such as the
+// graphics driver's or the window system's, holds up the game either. Such a line, too, is then dropped
+// where it cannot be taken at once. The description that the process inherited keeps its flags. For the
+// start of a process, before any thread or library writes there.
+void KeepStandardErrorFromWaiting();
 
 template <class... Args>
 void LogInfo(fmt::format_string<Args...> format, Args&&... args) {

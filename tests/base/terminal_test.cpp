@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -46,6 +47,23 @@ TEST(Terminal, AFullPipeDropsTheLinesAtOnceAndTheNextLineThatFitsComesWhole) {
                   return said + another.Drain().substr(another.Filler().size());
               }),
               "waits; held the filler; then error: taken\nin the other\n");
+}
+
+// Once standard error has been taken over, a line that a library writes there itself, past the log, waits no
+// more than the log's: the pipe's own write end, as the shell holds it, still waits.
+TEST(Terminal, OnceTakenOverAFullPipeHoldsUpNoWriterInTheProcess) {
+    EXPECT_EQ(InAChildProcess([] {
+                  const UnreadPipe pipe;
+                  ::dup2(pipe.WriteEnd(), STDERR_FILENO);
+                  Base::KeepStandardErrorFromWaiting();
+                  const bool refused = ::write(STDERR_FILENO, "dropped\n", 8) < 0 && errno == EAGAIN;
+                  std::fputs("dropped too\n", stderr);
+                  std::string said = Flags(pipe.WriteEnd()) + "; " + (refused ? "refused" : "not refused") +
+                                     "; held " + (pipe.Drain() == pipe.Filler() ? "the filler" : "more");
+                  std::fputs("taken\n", stderr);
+                  return said + "; then " + pipe.Drain();
+              }),
+              "waits; refused; held the filler; then taken\n");
 }
 
 // A pipe takes a line of more than PIPE_BUF bytes in part, a page at a time, where it has room for a page
