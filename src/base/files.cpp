@@ -217,9 +217,10 @@ std::optional<std::error_code> Folder::WhyUnwritable() const {
 NotARegularFile::NotARegularFile(const fs::path& path, std::string_view kind)
     : std::runtime_error(fmt::format("{} is {}, not a regular file", path.string(), kind)), kind(kind) {}
 
-LockHeldByAnother::LockHeldByAnother(const fs::path& path)
+LockHeldByAnother::LockHeldByAnother(const fs::path& path, bool firstOfItsSpell)
     : std::system_error(EWOULDBLOCK, std::generic_category(),
-                        fmt::format("cannot lock {}: another program holds it", path.string())) {}
+                        fmt::format("cannot lock {}: another program holds it", path.string())),
+      firstOfItsSpell(firstOfItsSpell) {}
 
 fs::path SetAside(const Folder& folder, std::string_view name) {
     std::string aside = fmt::format("{}.damaged", name);
@@ -513,10 +514,8 @@ std::optional<std::string> BoundedFile::Append(std::string_view line) const {
     std::optional<std::string> setAside;
     for (int turn = 0; turn < TURNS; ++turn) {
         const File file = OpenSettingAside(folder, name, APPEND, setAside);
-        if (!file.Lock(lockRefused->load() ? 0ms : 1000ms)) {
-            lockRefused->store(true);
-            throw LockHeldByAnother(Path());
-        }
+        if (!file.Lock(lockRefused->load() ? 0ms : 1000ms))
+            throw LockHeldByAnother(Path(), /*firstOfItsSpell=*/!lockRefused->exchange(true));
         lockRefused->store(false);
         // Between the opening and the lock, another writer may have made this file the old generation.
         if (!file.IsAt(folder, name)) continue;

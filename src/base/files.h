@@ -149,7 +149,14 @@ void StopWaitingForLocks() noexcept;
 // other failures, it passes of itself, once the holder lets go.
 class LockHeldByAnother : public std::system_error {
 public:
-    explicit LockHeldByAnother(const std::filesystem::path& path);
+    LockHeldByAnother(const std::filesystem::path& path, bool firstOfItsSpell);
+
+    // Whether this is the refusal that waited for the lock, the first since a line last got it, by the file
+    // or a copy: the others of the spell only tried it.
+    bool FirstOfItsSpell() const { return firstOfItsSpell; }
+
+private:
+    bool firstOfItsSpell;
 };
 
 // A file of lines that never outgrows its limit: when the next line would take it over, it becomes

@@ -22,16 +22,10 @@ void Journal::Append(const Json& fields) const {
     const std::string line = entry.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
     try {
         Report(file.Append(line));
-        lockRefused->store(false);
-    } catch (const Base::LockHeldByAnother&) {
-        if (!lockRefused->exchange(true)) {
+    } catch (const Base::LockHeldByAnother& refused) {
+        if (refused.FirstOfItsSpell())
             Base::LogError("the lines of {} are not kept while another program holds its lock",
                            file.Path().string());
-        }
-    } catch (...) {
-        // The caller says every other failure, each time: the spell is over.
-        lockRefused->store(false);
-        throw;
     }
 }
 

@@ -4,13 +4,11 @@
 //
 // While another program holds the file's lock, lines are dropped: the first of a spell says so in the log,
 // and the others pass in silence, so that a lock that someone keeps costs one line in the log and not one
-// for each line of the journal. Once the file takes a line again, or fails for another reason, the next
-// such spell is said again.
+// for each line of the journal. Once a line gets the lock again, the next such spell is said again. Every
+// other failure reaches the caller, each time.
 #pragma once
 
-#include <atomic>
 #include <cstddef>
-#include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
@@ -31,8 +29,6 @@ public:
 
 private:
     Base::BoundedFile file;
-    // Whether the last line, by this value or a copy, was refused for the lock.
-    std::shared_ptr<std::atomic<bool>> lockRefused = std::make_shared<std::atomic<bool>>(false);
 };
 
 }  // namespace Services::Local
