@@ -46,7 +46,7 @@ std::string_view Mark(LogLevel level) {
 // gets the next line.
 class Terminal {
 public:
-    // `line` ends in a newline.
+    // Writes `line` and a newline.
     void Write(std::string_view line) {
         const std::scoped_lock lock(mutex);
         const std::optional<struct stat> now = Stat();
@@ -54,7 +54,7 @@ public:
         if (!seen || !IsSeen(*now)) Look(*now);
 
         std::string text = broken ? "\n" : "";
-        text.append(line);
+        text.append(line) += '\n';
         const std::size_t taken = Offer(text);
         // A line that was taken only in part is ended by the next one that gets through, which starts with a
         // newline; one of which nothing was taken changes nothing.
@@ -211,8 +211,7 @@ void KeepStandardErrorFromWaiting() {
 }
 
 void WriteToTerminal(std::string_view line) {
-    std::string text(line);
-    TheTerminal().Write(text += '\n');
+    TheTerminal().Write(line);
 }
 
 LogSink SetLogSink(LogSink sink) {

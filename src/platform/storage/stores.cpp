@@ -179,8 +179,7 @@ void KeyValueFile::Read() {
         const bool nested = value.front() == '{' || value.front() == '[';
         std::optional<Value> ours = nested ? std::nullopt : ToValue(json::parse(value));
         values.insert_or_assign(json::parse(key).get<std::string>(),
-                                ours ? std::visit([](auto& held) { return Stored(std::move(held)); }, *ours)
-                                     : Stored(Foreign{std::string(value)}));
+                                ours ? AsStored(std::move(*ours)) : Stored(Foreign{std::string(value)}));
     }
 }
 
@@ -195,8 +194,12 @@ void KeyValueFile::SetAside(std::string_view reason) const {
                      reason, outcome);
 }
 
+KeyValueFile::Stored KeyValueFile::AsStored(Value value) {
+    return std::visit([](auto& held) { return Stored(std::move(held)); }, value);
+}
+
 void KeyValueFile::Set(std::string_view key, Value value) {
-    Stored stored = std::visit([](auto& held) { return Stored(std::move(held)); }, value);
+    Stored stored = AsStored(std::move(value));
     const auto entry = values.find(key);
     if (entry != values.end() && entry->second == stored) return;
     values.insert_or_assign(std::string(key), std::move(stored));

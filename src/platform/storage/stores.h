@@ -51,6 +51,8 @@ private:
     };
     using Stored = std::variant<bool, int, std::string, Foreign>;
 
+    static Stored AsStored(Value value);
+
     void Read();
     void SetAside(std::string_view reason) const;
     // The file's text, with each member on a line of its own or all on one.
